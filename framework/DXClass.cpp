@@ -1,0 +1,167 @@
+#include "DXClass.h"
+
+#include <cstring>
+
+#include "DXClassTable.h"
+#include "DXDictionary.h"
+#include "DXGuard.h"
+#include "DXSymbolManager.h"
+#include "DXValue.h"
+
+namespace dx {
+
+TDXClass::TDXClass()
+    : class_(DXState().creatingClass), record_(DXState().creatingRecord), memory_(this),
+      value_(TDXValue::New()) {
+  valueObject_ = TDXValue::From(value_.Get());
+}
+
+TDXClass::~TDXClass() = default;
+
+TDXClass* CreateXtraObject(TDXClassRef cls, HostInstanceRecord* record) {
+  DXProcessState& s = DXState();
+  IHostAllocator* allocator = record->Allocator;
+  if (!allocator || !cls->construct) return nullptr;
+  void* memory = allocator->Alloc(static_cast<ULONG>(cls->instanceSize));
+  if (!memory) return nullptr;
+  std::memset(memory, 0, cls->instanceSize);
+  ++s.liveInstanceCount;
+  s.creatingClass = cls;
+  TDXClass* object = nullptr;
+  try {
+    object = cls->construct(memory);
+  } catch (...) {
+    s.creatingClass = nullptr;
+    allocator->Free(memory);
+    --s.liveInstanceCount;
+    throw;
+  }
+  s.creatingClass = nullptr;
+  object->memory_ = memory;
+  --object->refs_;  // the construction hold; the record's reference follows
+  return object;
+}
+
+void TDXClass::Destroy() {
+  HostInstanceRecord* record = record_;
+  void* memory = memory_;
+  this->~TDXClass();
+  if (record && record->Allocator) record->Allocator->Free(memory);
+  --DXState().liveInstanceCount;
+}
+
+void* TDXClass::FindInterface(const GUID& iid) {
+  if (SameGuid(iid, IID_IInterface)) return static_cast<IUnknown*>(&basic_);
+  if (SameGuid(iid, IID_IClassFactoryDX)) return static_cast<IClassFactory*>(&factory_);
+  return nullptr;
+}
+
+HRESULT TDXClass::HostQueryInterface(REFIID iid, void** out) {
+  if (!out) return E_POINTER;
+  void* found = FindInterface(iid);
+  *out = found;
+  if (!found) return E_NOINTERFACE;
+  ++refs_;
+  return S_OK;
+}
+
+ULONG TDXClass::HostAddRef() { return static_cast<ULONG>(++refs_); }
+
+ULONG TDXClass::BasicRelease() {
+  const long n = --refs_;
+  if (n == 0) Destroy();
+  return static_cast<ULONG>(n);
+}
+
+ULONG TDXClass::HostRelease() {
+  HostInstanceRecord* record = record_;
+  const long n = refs_;
+  if (record) record->RefCount = n - 1;
+  // The host's last reference besides the record's: the record goes with the object, but only
+  // while the record still holds this object (after the destroy callback it is the host's).
+  const bool endsRecord = n == 2 && record && record->XtraObject == &basic_;
+  if (endsRecord) {
+    record->XtraObject = nullptr;
+    --refs_;
+  }
+  const long remaining = --refs_;
+  if (remaining == 0) {
+    Destroy();
+    if (endsRecord && record->Allocator) record->Allocator->Free(record);
+  }
+  return static_cast<ULONG>(remaining);
+}
+
+HRESULT __stdcall TDXClass::Factory::CreateInstance(IUnknown*, REFIID, void** out) {
+  // The host never makes objects through the factory.
+  if (out) *out = nullptr;
+  return dxrUnknownClass;
+}
+
+HRESULT __stdcall TDXClass::Factory::LockServer(BOOL) { return dxrOK; }
+
+ComPtr<IHostCallback> TDXClass::HostCallback() const {
+  return ComPtr<IHostCallback>(record_ ? record_->Callback : nullptr);
+}
+
+ComPtr<IMoaMmValue> TDXClass::GetValueInterface() const {
+  return QueryAs<IMoaMmValue>(HostCallback().Get(), IID_IMoaMmValue);
+}
+
+uint32_t TDXClass::ColorToRGB(int32_t color) const {
+  if (color < 256) return PaletteToRGB(color);
+  return static_cast<uint32_t>(color) & 0xFFFFFF;
+}
+
+uint32_t TDXClass::PaletteToRGB(int32_t index) const {
+  uint8_t rgb[3] = {0, 0, 0};
+  if (auto utilities = QueryAs<IHostUtilities>(HostCallback().Get(), IID_IHostUtilities))
+    utilities->PaletteIndexToColor(index, rgb);
+  return rgb[0] | (rgb[1] << 8) | (rgb[2] << 16);
+}
+
+ComPtr<IDXDictionary> TDXClass::GetRegistryDictionary() {
+  if (!registryDictionary_)
+    registryDictionary_ = FindRegistryDictionary(record_ ? record_->Callback : nullptr,
+                                                 DXState().registrationClassID, IID_IXtraRegister);
+  return registryDictionary_;
+}
+
+HWND TDXClass::GetHostWindow() const {
+  HWND stage = nullptr, host = nullptr;
+  if (auto utilities = QueryAs<IHostUtilities2>(HostCallback().Get(), IID_IHostUtilities2))
+    utilities->GetWindows(&stage, &host);
+  return host;
+}
+
+void TDXClass::EnterContext() {
+  if (auto utilities = QueryAs<IHostUtilities2>(HostCallback().Get(), IID_IHostUtilities2))
+    utilities->EnterContext(&contextState_);
+}
+
+void TDXClass::LeaveContext() {
+  if (auto utilities = QueryAs<IHostUtilities2>(HostCallback().Get(), IID_IHostUtilities2))
+    utilities->LeaveContext(contextState_);
+  contextState_ = 0;
+}
+
+void TDXClass::PrintMessage(const std::string& text) const {
+  if (auto utilities = QueryAs<IHostUtilities>(HostCallback().Get(), IID_IHostUtilities))
+    utilities->PrintMessage(text.c_str());
+}
+
+ComPtr<IDXValue> TDXClass::NewValue() const { return TDXValue::New(); }
+
+void* TDXClass::HostAlloc(ULONG size) const {
+  return record_ && record_->Allocator ? record_->Allocator->Alloc(size) : nullptr;
+}
+
+void TDXClass::HostFree(void* block) const {
+  if (record_ && record_->Allocator) record_->Allocator->Free(block);
+}
+
+ComPtr<IDXSymbolManager> TDXClass::GetSymbolManager() const {
+  return TDXSymbolManager::New(GetValueInterface().Get());
+}
+
+}  // namespace dx

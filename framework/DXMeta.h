@@ -1,0 +1,90 @@
+// Class references: what the framework knows of a class without an object of it (its parent, its
+// kind, how to construct it in host memory, and its class operations, which a class redefines by
+// declaring a static function of the same name).
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <type_traits>
+
+namespace dx {
+
+class TDXClass;
+struct TDXInitializeClassInfo;
+struct TDXScriptInfo;
+struct TDXAssetInfo;
+struct TDXPropertyPageInfo;
+struct TDXToolInfo;
+struct TDXTransitionInfo;
+
+// The framework kind a class belongs to: the most specific of the framework's base classes it
+// descends from.
+enum class DXKind {
+  None,
+  Register,
+  Initializer,
+  Script,
+  Tool,
+  PropertyPage,
+  TransitionAsset,
+  Transition,
+  Asset,
+  Sprite,
+};
+
+struct DXClassDescriptor {
+  const char* name;
+  const DXClassDescriptor* parent;
+  DXKind kind;
+  std::size_t instanceSize;
+  TDXClass* (*construct)(void* memory);  // null for classes that are never instantiated
+  // Class operations.
+  void (*initializeClass)(TDXInitializeClassInfo& info);
+  void (*getScriptInfo)(TDXScriptInfo& info);
+
+  // True for the class itself and its descendants.
+  bool InheritsFrom(const DXClassDescriptor* other) const {
+    for (const DXClassDescriptor* c = this; c; c = c->parent)
+      if (c == other) return true;
+    return false;
+  }
+};
+
+using TDXClassRef = const DXClassDescriptor*;
+
+template <class T>
+TDXClass* DXConstruct(void* memory) {
+  return new (memory) T();
+}
+
+template <class T>
+struct DXClassDescriptorOf {
+  static constexpr const DXClassDescriptor* Parent() {
+    if constexpr (std::is_void_v<typename T::Parent>)
+      return nullptr;
+    else
+      return &DXClassDescriptorOf<typename T::Parent>::value;
+  }
+  static constexpr DXClassDescriptor value = {
+      T::ClassName,
+      Parent(),
+      T::Kind,
+      sizeof(T),
+      std::is_abstract_v<T> ? nullptr : &DXConstruct<T>,
+      &T::InitializeClass,
+      &T::GetScriptInfo,
+  };
+};
+
+template <class T>
+constexpr TDXClassRef DXClassOf() {
+  return &DXClassDescriptorOf<T>::value;
+}
+
+}  // namespace dx
+
+// Names a class and its parent for the framework; the first line of every framework class.
+#define DX_CLASS(Name, ParentName) \
+ public:                           \
+  using Parent = ParentName;       \
+  static constexpr const char* ClassName = #Name;

@@ -1,0 +1,29 @@
+#include "DXRegister.h"
+
+#include "DXClassTable.h"
+#include "DXGuard.h"
+
+namespace dx {
+
+void* TDXRegister::FindInterface(const GUID& iid) {
+  if (SameGuid(iid, IID_IXtraRegister)) return static_cast<IXtraRegister*>(&registration_);
+  return TDXClass::FindInterface(iid);
+}
+
+HRESULT __stdcall TDXRegister::Registration::Register(IHostRegistryCache* cache, IMoaDict* xtraDict) {
+  return Guarded(dxrOutOfMemory, [&] { return static_cast<TDXRegister*>(Owner())->Register(cache, xtraDict); });
+}
+
+HRESULT TDXRegister::Register(IHostRegistryCache* cache, IMoaDict* xtraDict) {
+  if (!cache) return dxrOutOfMemory;
+  const auto& classes = DXState().classes;
+  // The register entries first: their dictionary is the plug-in's registry dictionary.
+  for (const auto& entry : classes) {
+    if (entry.Class->kind != DXKind::Register) continue;
+    ComPtr<IMoaDict> dict;
+    if (HRESULT status = cache->AddEntry(xtraDict, &entry.ClassID, &IID_IXtraRegister, dict.Out())) return status;
+  }
+  return AfterRegister() ? dxrOK : dxrOutOfMemory;
+}
+
+}  // namespace dx

@@ -1,0 +1,281 @@
+// The five exports, the class table and the once-per-process and once-per-class set-up.
+#include <cstring>
+
+#include "Probe.h"
+#include "TestSupport.h"
+
+using namespace testing_support;
+
+namespace {
+
+class ProbePluginTest : public HostTest {
+ protected:
+  std::string PluginFile() const override { return "ProbePlugin.x32"; }
+  probe::State& State() {
+    HMODULE module = GetModuleHandleA("ProbePlugin.x32");
+    auto fn = reinterpret_cast<probe::ProbeStateFn>(reinterpret_cast<void*>(GetProcAddress(module, "ProbeState")));
+    return *fn();
+  }
+};
+
+using GetClassInfoFn = HRESULT(__stdcall*)(dx::IHostAllocator*, dx::ClassInterfaceEntry**);
+
+GetClassInfoFn ClassInfoExport(const char* module) {
+  return reinterpret_cast<GetClassInfoFn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(module), "DllGetClassInfo")));
+}
+
+struct Row {
+  const GUID* classID;
+  const GUID* iid;
+};
+
+TEST_F(ProbePluginTest, ClassTableListsEachKindWithItsInterfacesInTableOrder) {
+  const Row expected[] = {
+      {&probe::CLSID_Plain, &dx::IID_IClassFactoryDX},
+      {&probe::CLSID_ScriptKind, &dx::IID_IClassFactoryDX},
+      {&probe::CLSID_ScriptKind, &dx::IID_IXtraScripting},
+      {&probe::CLSID_AssetKind, &dx::IID_IClassFactoryDX},
+      {&probe::CLSID_AssetKind, &dx::IID_IXtraAsset},
+      {&probe::CLSID_ThrowingSetUp, &dx::IID_IClassFactoryDX},
+      {&probe::CLSID_ThrowingSetUp, &dx::IID_IXtraAsset},
+      {&probe::CLSID_ThrowingConstructor, &dx::IID_IClassFactoryDX},
+      {&probe::CLSID_Initializer, &dx::IID_IClassFactoryDX},
+      {&probe::CLSID_Initializer, &dx::IID_IXtraInitStart},
+      {&probe::CLSID_Initializer, &dx::IID_IXtraInitStop},
+      {&probe::CLSID_TransitionAsset, &dx::IID_IClassFactoryDX},
+      {&probe::CLSID_TransitionAsset, &dx::IID_IXtraAsset},
+      {&probe::CLSID_Transition, &dx::IID_IClassFactoryDX},
+      {&probe::CLSID_Transition, &dx::IID_IXtraTransitionActor},
+      {&probe::CLSID_Sprite, &dx::IID_IClassFactoryDX},
+      {&probe::CLSID_Sprite, &dx::IID_IXtraSpriteActor},
+      {&probe::CLSID_Tool, &dx::IID_IClassFactoryDX},
+      {&probe::CLSID_Tool, &dx::IID_IXtraTool},
+      {&probe::CLSID_PropertyPage, &dx::IID_IClassFactoryDX},
+      {&probe::CLSID_PropertyPage, &dx::IID_IXtraPropertyPage},
+      {&probe::CLSID_Register, &dx::IID_IClassFactoryDX},
+      {&probe::CLSID_Register, &dx::IID_IXtraRegister},
+  };
+  dx::ClassInterfaceEntry* table = nullptr;
+  ASSERT_EQ(ClassInfoExport("ProbePlugin.x32")(&host_->Allocator(), &table), dx::dxrOK);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(host_->Allocator().Requests().back(), (3u * 12 + 1) * 40);
+  size_t i = 0;
+  for (const Row& row : expected) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(dx::SameGuid(table[i].classID, *row.classID));
+    EXPECT_TRUE(dx::SameGuid(table[i].interfaceID, *row.iid)) << host::InterfaceName(table[i].interfaceID);
+    EXPECT_EQ(table[i].classVersion, 1);
+    EXPECT_EQ(table[i].interfaceVersion, 1);
+    ++i;
+  }
+  const uint8_t zero[40] = {};
+  EXPECT_EQ(std::memcmp(&table[i], zero, 40), 0) << "the closing entry is all zero bytes";
+  host_->Allocator().Free(table);
+}
+
+TEST_F(ProbePluginTest, ClassInfoWithoutMemoryGivesOutOfMemoryAndNoTable) {
+  host_->Allocator().RefuseAt(1);
+  dx::ClassInterfaceEntry* table = reinterpret_cast<dx::ClassInterfaceEntry*>(1);
+  EXPECT_EQ(ClassInfoExport("ProbePlugin.x32")(&host_->Allocator(), &table), dx::dxrOutOfMemory);
+  EXPECT_EQ(table, nullptr);
+}
+
+TEST_F(ProbePluginTest, ClassFormForKnownAndUnknownClasses) {
+  ULONG size = 0;
+  dx::ClassFormProc create = nullptr, destroy = nullptr;
+  EXPECT_EQ(host_->ClassForm(probe::CLSID_Plain, &size, &create, &destroy), dx::dxrOK);
+  EXPECT_EQ(size, 28u);
+  EXPECT_NE(create, nullptr);
+  EXPECT_NE(destroy, nullptr);
+
+  size = 77;
+  auto* sentinel = reinterpret_cast<dx::ClassFormProc>(0x1234);
+  create = destroy = sentinel;
+  EXPECT_EQ(host_->ClassForm(probe::CLSID_Unknown, &size, &create, &destroy), dx::dxrUnknownClass);
+  EXPECT_EQ(size, 77u);
+  EXPECT_EQ(create, sentinel);
+  EXPECT_EQ(destroy, sentinel);
+}
+
+TEST_F(ProbePluginTest, ClassObjectIsNeverGiven) { EXPECT_EQ(host_->ClassObject(), dx::dxrUnknownClass); }
+
+TEST_F(ProbePluginTest, CreateForAClassNotInTheTableMakesNothing) {
+  // The host found a class form elsewhere and calls this plug-in's create with a foreign ID.
+  ULONG size = 0;
+  dx::ClassFormProc create = nullptr, destroy = nullptr;
+  ASSERT_EQ(host_->ClassForm(probe::CLSID_Plain, &size, &create, &destroy), dx::dxrOK);
+  dx::HostInstanceRecord record{};
+  record.Callback = host_->Callback();
+  record.Allocator = &host_->Allocator();
+  record.ClassID = &probe::CLSID_Unknown;
+  const size_t requests = host_->Allocator().Requests().size();
+  EXPECT_EQ(create(&record), dx::dxrUnknownClass);
+  EXPECT_EQ(record.XtraObject, nullptr);
+  EXPECT_EQ(host_->Allocator().Requests().size(), requests);
+  EXPECT_EQ(State().constructed, 0);
+}
+
+TEST_F(ProbePluginTest, GetInterfaceAnswersTheObjectsInterfacesOnly) {
+  auto instance = host_->NewInstance(probe::CLSID_AssetKind);
+  ASSERT_TRUE(instance);
+  void* out = nullptr;
+  ASSERT_EQ(instance->GetInterface(dx::IID_IClassFactoryDX, &out), dx::dxrOK);
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(instance->Record()->XtraObject->AddRef(), 3u) << "the host's reference came on top of the record's";
+  instance->Record()->XtraObject->Release();
+
+  void* none = reinterpret_cast<void*>(1);
+  EXPECT_EQ(instance->GetInterface(dx::IID_IXtraScripting, &none), dx::dxrNoInterface);
+  EXPECT_EQ(none, nullptr);
+  static_cast<IUnknown*>(out)->Release();  // the host's last reference: the instance ends
+}
+
+TEST_F(ProbePluginTest, GetInterfaceWithoutObjectOrOutPointerIsRefused) {
+  auto instance = host_->NewInstance(probe::CLSID_Plain);
+  ASSERT_TRUE(instance);
+  EXPECT_EQ(host_->GetInterface(instance->Record(), dx::IID_IClassFactoryDX, nullptr), dx::dxrNoInterface);
+  ASSERT_EQ(instance->Destroy(), dx::dxrOK);
+  void* out = reinterpret_cast<void*>(1);
+  EXPECT_EQ(instance->GetInterface(dx::IID_IClassFactoryDX, &out), dx::dxrNoInterface);
+  EXPECT_EQ(out, nullptr);
+  EXPECT_EQ(host_->GetInterface(nullptr, dx::IID_IClassFactoryDX, &out), dx::dxrNoInterface);
+}
+
+TEST_F(ProbePluginTest, FirstInstanceMakesTheSymbolsAndReadsApplicationInformationOnce) {
+  auto first = host_->NewInstance(probe::CLSID_Plain);
+  auto second = host_->NewInstance(probe::CLSID_AssetKind);
+  ASSERT_TRUE(first && second);
+  const std::vector<int32_t> order = {1, 0, 2, 3, 4, 5, 6, 7, 8};
+  EXPECT_EQ(host_->AppInfo().Reads(), order);
+  probe::State& s = State();
+  EXPECT_EQ(s.widthSymbol, host_->Values().Symbol("width"));
+  EXPECT_EQ(s.heightSymbol, host_->Values().Symbol("HEIGHT"));
+  EXPECT_EQ(s.frameSymbol, host_->Values().Symbol("Frame"));
+  EXPECT_NE(s.widthSymbol, s.heightSymbol);
+}
+
+TEST_F(ProbePluginTest, IsAuthoringFollowsTheEnvironmentText) {
+  const struct {
+    const char* environment;
+    bool authoring;
+  } cases[] = {
+      {"AUTHOR", true}, {"author", true}, {"AuThOr", true}, {"", false}, {"AUTHORING", false}, {"PLAYER", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.environment);
+    Reload();  // the flag is set once per process, so each case loads the plug-in afresh
+    host_->SetEnvironment(c.environment);
+    auto instance = host_->NewInstance(probe::CLSID_Plain);
+    ASSERT_TRUE(instance);
+    EXPECT_EQ(State().isAuthoring != 0, c.authoring);
+  }
+}
+
+TEST_F(ProbePluginTest, AnEnvironmentTextFillingTheBufferStaysBounded) {
+  host_->SetEnvironment(std::string(300, 'A'));
+  auto instance = host_->NewInstance(probe::CLSID_Plain);
+  ASSERT_TRUE(instance);
+  EXPECT_FALSE(State().isAuthoring);
+}
+
+TEST_F(ProbePluginTest, ClassSetUpRunsOnceForTheFirstInstanceInsideTheHostContext) {
+  host_->Utilities().SetWindows(reinterpret_cast<HWND>(0x111), reinterpret_cast<HWND>(0x222));
+  auto a = host_->NewInstance(probe::CLSID_AssetKind);
+  auto b = host_->NewInstance(probe::CLSID_AssetKind);
+  auto c = host_->NewInstance(probe::CLSID_ScriptKind);
+  ASSERT_TRUE(a && b && c);
+  probe::State& s = State();
+  EXPECT_EQ(s.initializeClassCalls[3], 1);
+  EXPECT_EQ(s.initializeClassCalls[2], 1);
+  EXPECT_EQ(s.initializeHostWindow, reinterpret_cast<HWND>(0x222)) << "the second of the two windows";
+  EXPECT_TRUE(s.initializeHadSymbolManager);
+  EXPECT_EQ(host_->Utilities().ContextsEntered(), 2);
+  EXPECT_EQ(host_->Utilities().OpenContexts(), 0);
+  EXPECT_TRUE(host_->Utilities().ContextErrors().empty());
+}
+
+TEST_F(ProbePluginTest, AFailingClassSetUpStillMakesTheInstanceAndIsNotRetried) {
+  auto a = host_->NewInstance(probe::CLSID_ThrowingSetUp);
+  auto b = host_->NewInstance(probe::CLSID_ThrowingSetUp);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(State().initializeClassCalls[4], 1);
+  EXPECT_EQ(host_->Utilities().OpenContexts(), 0) << "the context is left after the exception";
+}
+
+TEST_F(ProbePluginTest, AThrowingConstructorGivesAStatusAndReturnsTheMemory) {
+  HRESULT status = 0;
+  auto instance = host_->NewInstance(probe::CLSID_ThrowingConstructor, &status);
+  EXPECT_FALSE(instance);
+  EXPECT_NE(status, dx::dxrOK);
+  EXPECT_EQ(host_->CanUnloadNow(), dx::dxrOK);
+}
+
+TEST_F(ProbePluginTest, ARefusedObjectAllocationGivesOutOfMemory) {
+  host_->Allocator().RefuseAt(2);  // the record is the first allocation, the object the second
+  HRESULT status = 0;
+  auto instance = host_->NewInstance(probe::CLSID_Plain, &status);
+  EXPECT_FALSE(instance);
+  EXPECT_EQ(status, dx::dxrOutOfMemory);
+}
+
+TEST_F(ProbePluginTest, ServicesTheHostDoesNotOfferAreSkipped) {
+  host_->Withhold(dx::IID_IMoaMmValue);
+  host_->Withhold(dx::IID_IHostAppInfo);
+  host_->Withhold(dx::IID_IHostUtilities);
+  host_->Withhold(dx::IID_IHostUtilities2);
+  auto instance = host_->NewInstance(probe::CLSID_AssetKind);
+  ASSERT_TRUE(instance);
+  EXPECT_FALSE(State().isAuthoring);
+  EXPECT_EQ(State().widthSymbol, 0);
+  EXPECT_EQ(State().initializeHostWindow, nullptr);
+  auto p = instance->Get<probe::IProbe>(probe::IID_IProbe);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->HostWindow(), nullptr);
+  EXPECT_EQ(p->ColorToRGB(5), 0u);
+  EXPECT_EQ(p->Symbol("x"), 0);
+  p->Print("nowhere");
+  int32_t during = -1, after = -1;
+  p->ContextCycle(&during, &after);
+  EXPECT_EQ(after, 0);
+}
+
+TEST_F(ProbePluginTest, RegistryDictionaryIsTheRegisterEntrysOnceRegistered) {
+  auto instance = host_->NewInstance(probe::CLSID_Plain);
+  auto p = instance->Get<probe::IProbe>(probe::IID_IProbe);
+  ASSERT_TRUE(p);
+  EXPECT_FALSE(p->HasRegistryDictionary());
+  ASSERT_EQ(host_->Register(), dx::dxrOK);
+  EXPECT_TRUE(p->HasRegistryDictionary()) << "a missing dictionary is looked up again";
+  p.Reset();
+  instance.reset();
+  // The set-up of a class sees the dictionary too.
+  auto script = host_->NewInstance(probe::CLSID_ScriptKind);
+  EXPECT_TRUE(State().initializeHadDictionary);
+}
+
+TEST(TavixPlugins, EachListsItsRegisterClassAlone) {
+  const struct {
+    const char* file;
+    const char* registrationClassID;
+  } plugins[] = {
+      {"TavixInfo.x32", "{2D97CFFD-D377-429C-83F0-EB580BCE1CA0}"},
+      {"TavixTreeView.x32", "{54A9925D-7730-444F-A293-DBE1A4956468}"},
+      {"TavixWebBrowser.x32", "{A5EC7E2F-096F-4CC8-8A50-E5959869F82C}"},
+  };
+  for (const auto& p : plugins) {
+    SCOPED_TRACE(p.file);
+    host::StandInHost h;
+    std::string error;
+    ASSERT_TRUE(h.Load(PluginPath(p.file), &error)) << error;
+    std::vector<dx::ClassInterfaceEntry> entries;
+    ASSERT_EQ(h.ClassInfo(&entries), dx::dxrOK);
+    EXPECT_EQ(h.Allocator().Requests().back(), (3u * 1 + 1) * 40);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(host::GuidText(entries[0].classID), p.registrationClassID);
+    EXPECT_TRUE(dx::SameGuid(entries[0].interfaceID, dx::IID_IClassFactoryDX));
+    EXPECT_TRUE(dx::SameGuid(entries[1].interfaceID, dx::IID_IXtraRegister));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "TestSupport.h"
+
+#include <windows.h>
+
+namespace testing_support {
+
+std::string PluginPath(const std::string& fileName) {
+  char exe[MAX_PATH * 4];
+  const DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
+  std::string path(exe, n);
+  path = path.substr(0, path.find_last_of('\\'));  // ...\bin
+  path = path.substr(0, path.find_last_of('\\'));  // the build tree
+  return path + "\\plugins\\" + fileName;
+}
+
+namespace {
+void RemoveTree(const std::string& path) {
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA((path + "\\*").c_str(), &data);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      const std::string name = data.cFileName;
+      if (name == "." || name == "..") continue;
+      const std::string full = path + "\\" + name;
+      if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveTree(full);
+      } else {
+        SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(full.c_str());
+      }
+    } while (FindNextFileA(find, &data));
+    FindClose(find);
+  }
+  RemoveDirectoryA(path.c_str());
+}
+}  // namespace
+
+TempFolder::TempFolder() {
+  char base[MAX_PATH];
+  GetTempPathA(sizeof base, base);
+  for (unsigned i = GetTickCount();; ++i) {
+    path_ = std::string(base) + "dxtest" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(i);
+    if (CreateDirectoryA(path_.c_str(), nullptr)) break;
+  }
+}
+
+TempFolder::~TempFolder() { RemoveTree(path_); }
+
+void HostTest::SetUp() { Reload(); }
+
+void HostTest::Reload() {
+  host_ = std::make_unique<host::StandInHost>();
+  std::string error;
+  ASSERT_TRUE(host_->Load(PluginPath(PluginFile()), &error)) << error;
+}
+
+void HostTest::TearDown() {
+  if (!host_) return;
+  EXPECT_EQ(host_->CanUnloadNow(), dx::dxrOK) << "a framework object outlived the test";
+  for (const auto& leak : host_->LeakReport()) ADD_FAILURE() << leak;
+  EXPECT_EQ(host_->Allocator().LiveBlocks(), 0u) << "host memory not given back";
+  host_.reset();
+}
+
+}  // namespace testing_support
