@@ -5,6 +5,7 @@
 #include "DXClassTable.h"
 #include "DXDictionary.h"
 #include "DXGuard.h"
+#include "DXText.h"
 #include "DXSymbolManager.h"
 #include "DXValue.h"
 
@@ -99,6 +100,16 @@ HRESULT __stdcall TDXClass::Factory::CreateInstance(IUnknown*, REFIID, void** ou
 }
 
 HRESULT __stdcall TDXClass::Factory::LockServer(BOOL) { return dxrOK; }
+
+const DXPublishedMethod* TDXClass::FindPublished(const std::string& name) const {
+  const std::string sought = name.substr(0, 255);
+  for (TDXClassRef c = class_; c; c = c->parent) {
+    const DXPublishedTable table = c->publishedMethods();
+    for (size_t i = 0; i < table.count; ++i)
+      if (SameTextAscii(table.methods[i].name, sought)) return &table.methods[i];
+  }
+  return nullptr;
+}
 
 ComPtr<IHostCallback> TDXClass::HostCallback() const {
   return ComPtr<IHostCallback>(record_ ? record_->Callback : nullptr);

@@ -44,6 +44,13 @@ class TDXClass {
   // Class operations (redefined by the kinds and the Xtras).
   static void InitializeClass(TDXInitializeClassInfo&) {}
   static void GetScriptInfo(TDXScriptInfo&) {}
+  static DXPublishedTable PublishedMethods() { return {}; }
+  // Classes of no registered kind write no entry.
+  static long RegisterEntries(DXRegistryWriter&, const DXClassTableEntry&) { return 0; }
+
+  // The published method named name (letter case ignored, cut to 255 characters) of the
+  // object's class or an ancestor; null when there is none.
+  const DXPublishedMethod* FindPublished(const std::string& name) const;
 
   TDXClass();
   TDXClass(const TDXClass&) = delete;

@@ -24,4 +24,12 @@ struct TDXInitializeClassInfo {
   HWND HostWindow = nullptr;
 };
 
+// Filled by a script class's GetScriptInfo.
+struct TDXScriptInfo {
+  bool SafeForShockwave = false;
+  std::string MsgTable;  // a whole message table, used when Functions builds none
+  std::string XtraName;  // the name on the table's "xtra" line
+  ComPtr<IDXScriptFunctions> Functions;
+};
+
 }  // namespace dx

@@ -59,10 +59,16 @@ TDXClassRef FindRegisteredClass(const GUID& classID, int* index) {
   return nullptr;
 }
 
+int ClassTableIndex(TDXClassRef cls) {
+  const auto& classes = DXState().classes;
+  for (size_t i = 0; i < classes.size(); ++i)
+    if (classes[i].Class == cls) return static_cast<int>(i);
+  return -1;
+}
+
 GUID RegisteredClassID(TDXClassRef cls) {
-  for (const auto& entry : DXState().classes)
-    if (entry.Class == cls) return entry.ClassID;
-  return GUID{};
+  const int index = ClassTableIndex(cls);
+  return index < 0 ? GUID{} : DXState().classes[index].ClassID;
 }
 
 bool IsAuthoring() { return DXState().isAuthoring; }

@@ -19,7 +19,7 @@ struct DXClassTableEntry {
   TDXClassRef Class = nullptr;
   GUID ClassID{};
   bool ClassSetUpDone = false;
-  ComPtr<IUnknown> ScriptFunctions;  // a script class's function table, made at its first instance
+  ComPtr<IDXScriptFunctions> ScriptFunctions;  // a script class's function table, made at its first instance
 };
 
 struct DXProcessState {
@@ -43,6 +43,8 @@ DXProcessState& DXState();
 // Called only while the plug-in loads, in the order the host is to see the classes.
 void DXRegisterClass(TDXClassRef cls, const GUID& classID);
 TDXClassRef FindRegisteredClass(const GUID& classID, int* index = nullptr);
+// The class-table row of exactly this class; -1 when it is not registered.
+int ClassTableIndex(TDXClassRef cls);
 // The class ID of exactly this class (not of a descendant); all zero when it is not registered.
 GUID RegisteredClassID(TDXClassRef cls);
 bool IsAuthoring();

@@ -48,6 +48,7 @@ class ComPtr {
 
   T* Get() const { return p_; }
   T* operator->() const { return p_; }
+  T& operator*() const { return *p_; }
   explicit operator bool() const { return p_ != nullptr; }
   bool operator==(const ComPtr& o) const { return p_ == o.p_; }
   bool operator!=(const ComPtr& o) const { return p_ != o.p_; }

@@ -5,7 +5,9 @@
 #include "DXClassTable.h"
 #include "DXGuard.h"
 #include "DXInt.h"
+#include "DXScriptFunctions.h"
 #include "DXSymbolManager.h"
+#include "DXText.h"
 
 using namespace dx;
 
@@ -44,12 +46,6 @@ std::string ReadAppInfoText(IHostAppInfo* info, int32_t index) {
   return std::string(buffer, strnlen(buffer, sizeof buffer));
 }
 
-std::string UpperCase(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 void InitFirstInstance(HostInstanceRecord* record) {
   DXProcessState& s = DXState();
   s.processSetUpDone = true;
@@ -66,7 +62,7 @@ void InitFirstInstance(HostInstanceRecord* record) {
     const int32_t indexes[] = {1, 0, 2, 3, 4, 5, 6, 7, 8};
     for (int i = 0; i < 9; ++i) *fields[i] = ReadAppInfoText(info.Get(), indexes[i]);
   }
-  s.isAuthoring = UpperCase(s.appInfo.Environment) == "AUTHOR";
+  s.isAuthoring = SameTextAscii(s.appInfo.Environment, "AUTHOR");
 }
 
 TDXInitializeClassInfo PrepareInitializeClassInfo(HostInstanceRecord* record) {
@@ -108,6 +104,13 @@ void SetUpClass(DXClassTableEntry& entry, HostInstanceRecord* record) {
   HostContext context(record);
   try {
     entry.Class->initializeClass(info);
+    if (script) {
+      // The function table maps the host's selectors to names for the class's life.
+      TDXScriptInfo scriptInfo;
+      scriptInfo.Functions = TDXScriptFunctions::New();
+      entry.ScriptFunctions = scriptInfo.Functions;
+      entry.Class->getScriptInfo(scriptInfo);
+    }
   } catch (...) {
   }
 }

@@ -255,6 +255,30 @@ struct IXtraRegister : IUnknown {
   virtual HRESULT __stdcall Register(IHostRegistryCache* cache, IMoaDict* xtraDict) = 0;  // 4
 };
 
+// Answered by script, asset and sprite objects; the plug-ins take no options.
+struct IXtraOptional : IUnknown {
+  virtual HRESULT __stdcall GetOptions(int32_t* out) = 0;  // 4: stores 0
+  virtual HRESULT __stdcall SetOptionA(int32_t value) = 0;  // 5
+  virtual HRESULT __stdcall SetOptionB(int32_t value) = 0;  // 6
+};
+
+// What the host passes to a script call.
+struct ScriptCallRecord {
+  uint8_t host[8];
+  int32_t selector;  // position in the message table, counted after the "xtra" line
+  HostValue result;
+  int32_t argCount;  // the instance included
+  HostValue* args;   // args[0] is the instance
+};
+static_assert(offsetof(ScriptCallRecord, selector) == 8);
+static_assert(offsetof(ScriptCallRecord, result) == 12);
+static_assert(offsetof(ScriptCallRecord, argCount) == 20);
+static_assert(offsetof(ScriptCallRecord, args) == 24);
+
+struct IXtraScripting : IUnknown {
+  virtual HRESULT __stdcall Call(ScriptCallRecord* call) = 0;  // 4
+};
+
 // ---------------------------------------------------------------------------------------------
 // Interface IDs
 

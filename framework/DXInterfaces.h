@@ -122,3 +122,22 @@ struct IDXDictionary : IUnknown {
 };
 
 }  // namespace dx
+
+namespace dx {
+
+// One line of a script class's message table.
+struct IDXScriptFunction : IUnknown {
+  // Appends one argument; gives the same entry, so that calls chain.
+  virtual ComPtr<IDXScriptFunction> __stdcall AddArg(const std::string& name, TDXValueKind kind) = 0;
+};
+
+// A script class's function table; an entry's position is its selector.
+struct IDXScriptFunctions : IUnknown {
+  virtual ComPtr<IDXScriptFunction> __stdcall AddGlobal(const std::string& name, const std::string& comment) = 0;
+  virtual ComPtr<IDXScriptFunction> __stdcall AddStatic(const std::string& name, const std::string& comment) = 0;
+  virtual ComPtr<IDXScriptFunction> __stdcall AddMethod(const std::string& name, const std::string& comment) = 0;
+  // Empty for an empty table.
+  virtual std::string __stdcall BuildMsgTable(const std::string& xtraName) = 0;
+};
+
+}  // namespace dx

@@ -10,6 +10,10 @@
 namespace dx {
 
 class TDXClass;
+struct DXClassTableEntry;
+class DXRegistryWriter;
+struct IDXArgList;
+struct IDXValue;
 struct TDXInitializeClassInfo;
 struct TDXScriptInfo;
 struct TDXAssetInfo;
@@ -32,6 +36,17 @@ enum class DXKind {
   Sprite,
 };
 
+// A method a class publishes under a Lingo name: functions get (Args, Result, Handled), property
+// methods "get_"/"set_" get (null, Value, Handled). Handled comes in True.
+struct DXPublishedMethod {
+  const char* name;
+  void (*invoke)(TDXClass* self, IDXArgList* args, IDXValue* value, bool& handled);
+};
+struct DXPublishedTable {
+  const DXPublishedMethod* methods = nullptr;
+  std::size_t count = 0;
+};
+
 struct DXClassDescriptor {
   const char* name;
   const DXClassDescriptor* parent;
@@ -41,6 +56,10 @@ struct DXClassDescriptor {
   // Class operations.
   void (*initializeClass)(TDXInitializeClassInfo& info);
   void (*getScriptInfo)(TDXScriptInfo& info);
+  // The methods the class itself publishes (its ancestors' are searched through parent).
+  DXPublishedTable (*publishedMethods)();
+  // Writes the class's registry entries, as its kind says.
+  long (*registerEntries)(DXRegistryWriter& writer, const DXClassTableEntry& entry);
 
   // True for the class itself and its descendants.
   bool InheritsFrom(const DXClassDescriptor* other) const {
@@ -73,6 +92,8 @@ struct DXClassDescriptorOf {
       std::is_abstract_v<T> ? nullptr : &DXConstruct<T>,
       &T::InitializeClass,
       &T::GetScriptInfo,
+      &T::PublishedMethods,
+      &T::RegisterEntries,
   };
 };
 
@@ -82,6 +103,14 @@ constexpr TDXClassRef DXClassOf() {
 }
 
 }  // namespace dx
+
+// The published method of a class for the table its PublishedMethods gives.
+#define DX_PUBLISH(Class, Method)                                                               \
+  ::dx::DXPublishedMethod {                                                                      \
+    #Method, [](::dx::TDXClass* self, ::dx::IDXArgList* args, ::dx::IDXValue* value, bool& handled) { \
+      static_cast<Class*>(self)->Method(args, value, handled);                                   \
+    }                                                                                            \
+  }
 
 // Names a class and its parent for the framework; the first line of every framework class.
 #define DX_CLASS(Name, ParentName) \

@@ -2,6 +2,7 @@
 
 #include "DXClassTable.h"
 #include "DXGuard.h"
+#include "DXRegistryWriter.h"
 
 namespace dx {
 
@@ -17,12 +18,15 @@ HRESULT __stdcall TDXRegister::Registration::Register(IHostRegistryCache* cache,
 HRESULT TDXRegister::Register(IHostRegistryCache* cache, IMoaDict* xtraDict) {
   if (!cache) return dxrOutOfMemory;
   const auto& classes = DXState().classes;
+  DXRegistryWriter writer(cache, xtraDict);
   // The register entries first: their dictionary is the plug-in's registry dictionary.
   for (const auto& entry : classes) {
     if (entry.Class->kind != DXKind::Register) continue;
-    ComPtr<IMoaDict> dict;
-    if (HRESULT status = cache->AddEntry(xtraDict, &entry.ClassID, &IID_IXtraRegister, dict.Out())) return status;
+    if (HRESULT status = writer.AddEntry(entry.ClassID, IID_IXtraRegister)) return status;
   }
+  // Then each class's own entries, as its kind writes them.
+  for (const auto& entry : classes)
+    if (HRESULT status = entry.Class->registerEntries(writer, entry)) return status;
   return AfterRegister() ? dxrOK : dxrOutOfMemory;
 }
 

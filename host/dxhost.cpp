@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "RegistryTranscript.h"
 #include "StandInHost.h"
 
 namespace {
@@ -28,6 +29,17 @@ int List(host::StandInHost& h, const Args&) {
   return 0;
 }
 
+// Runs the registration as the host does when it builds its registry cache, and prints the cache.
+int Register(host::StandInHost& h, const Args&) {
+  const HRESULT status = h.Register();
+  std::fputs(host::RegistryTranscript(h.Registry()).c_str(), stdout);
+  if (status != 0) {
+    std::fprintf(stderr, "registration failed: 0x%08lX\n", static_cast<unsigned long>(status));
+    return 1;
+  }
+  return 0;
+}
+
 struct Command {
   const char* name;
   const char* usage;
@@ -36,6 +48,7 @@ struct Command {
 
 const Command kCommands[] = {
     {"list", "list PLUGIN                 the plug-in's classes and their interfaces", &List},
+    {"register", "register PLUGIN             the registry entries the plug-in writes", &Register},
 };
 
 int Usage() {

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace testing_support {
 
 std::string PluginPath(const std::string& fileName) {
@@ -11,6 +14,14 @@ std::string PluginPath(const std::string& fileName) {
   path = path.substr(0, path.find_last_of('\\'));  // ...\bin
   path = path.substr(0, path.find_last_of('\\'));  // the build tree
   return path + "\\plugins\\" + fileName;
+}
+
+std::string GoldenText(const std::string& fileName) {
+  std::ifstream in(std::string(DX_GOLDEN_DIR) + "\\" + fileName, std::ios::binary);
+  if (!in) return "(missing golden file " + fileName + ")";
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 namespace {

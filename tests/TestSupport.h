@@ -14,6 +14,9 @@ namespace testing_support {
 // The full path of a built plug-in (beside the test programs' folder).
 std::string PluginPath(const std::string& fileName);
 
+// The recorded text of a golden file of the tests, as it is stored.
+std::string GoldenText(const std::string& fileName);
+
 // A fresh temporary folder, removed with everything in it at the end.
 class TempFolder {
  public:

@@ -1,0 +1,32 @@
+// Writes registry entries into the host's registry cache during registration: every add and put
+// gives a status, and the first failing one ends the registration.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "DXComPtr.h"
+#include "DXInt.h"
+
+namespace dx {
+
+class DXRegistryWriter {
+ public:
+  DXRegistryWriter(IHostRegistryCache* cache, IMoaDict* xtraDict) : cache_(cache), xtraDict_(xtraDict) {}
+
+  // Adds the entry (classID, iid) and makes it the one the puts go to.
+  HRESULT AddEntry(const GUID& classID, const GUID& iid);
+  HRESULT PutString(const char* key, const std::string& text);
+  HRESULT PutInteger(const char* key, int32_t value, int32_t size = 4);
+  HRESULT PutRaw(const char* key, const void* data, int32_t size);
+  HRESULT PutBoolean(const char* key, bool value);
+  // Puts the plug-in's bitmap resource name, when it has one.
+  HRESULT PutBitmapResource(const char* key, const std::string& resourceName);
+
+ private:
+  IHostRegistryCache* cache_;
+  IMoaDict* xtraDict_;
+  ComPtr<IMoaDict> entry_;
+};
+
+}  // namespace dx

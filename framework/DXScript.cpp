@@ -1,0 +1,71 @@
+#include "DXScript.h"
+
+#include "DXArgList.h"
+#include "DXClassTable.h"
+#include "DXGuard.h"
+#include "DXRegistryWriter.h"
+#include "DXValue.h"
+
+namespace dx {
+
+void* TDXScript::FindInterface(const GUID& iid) {
+  if (SameGuid(iid, IID_IXtraOptional)) return static_cast<IXtraOptional*>(&optional_);
+  if (SameGuid(iid, IID_IXtraScripting)) return static_cast<IXtraScripting*>(&scripting_);
+  return TDXClass::FindInterface(iid);
+}
+
+void TDXScript::CallFunction(int32_t, IDXArgList*, IDXValue*) {}
+
+std::string TDXScript::MsgTableText(TDXClassRef cls, bool* safeForShockwave) {
+  TDXScriptInfo info;
+  info.SafeForShockwave = true;
+  info.Functions = TDXScriptFunctions::New();
+  cls->getScriptInfo(info);
+  if (safeForShockwave) *safeForShockwave = info.SafeForShockwave;
+  std::string text = info.Functions ? info.Functions->BuildMsgTable(info.XtraName) : std::string();
+  return text.empty() ? info.MsgTable : text;
+}
+
+long TDXScript::RegisterEntries(DXRegistryWriter& writer, const DXClassTableEntry& entry) {
+  bool safe = true;
+  const std::string text = MsgTableText(entry.Class, &safe);
+  if (HRESULT status = writer.AddEntry(entry.ClassID, IID_IXtraScripting)) return status;
+  if (HRESULT status = writer.PutString("msgTable", text)) return status;
+  return writer.PutBoolean("safeForShockwave", safe);
+}
+
+HRESULT __stdcall TDXScript::Scripting::Call(ScriptCallRecord* call) {
+  // A script call always answers 0: a failure only leaves the result as the host set it.
+  Guarded(dxrOK, [&] { return static_cast<TDXScript*>(Owner())->Call(call); });
+  return dxrOK;
+}
+
+HRESULT TDXScript::Call(ScriptCallRecord* call) {
+  if (!call) return dxrOK;
+  ComPtr<IMoaMmValue> values = GetValueInterface();
+  ComPtr<IDXArgList> args = TDXArgList::New();
+  TDXArgList::From(args.Get())->LoadFromHost(values.Get(), call->args, call->args ? call->argCount : 0, 0);
+  Value().Clear();
+  bool handled = false;
+  if (!functions_) {
+    const int index = ClassTableIndex(ClassType());
+    if (index >= 0) functions_ = DXState().classes[index].ScriptFunctions;
+  }
+  std::string name;
+  if (functions_) {
+    TDXScriptFunctions* table = TDXScriptFunctions::From(functions_.Get());
+    if (call->selector >= 0 && static_cast<size_t>(call->selector) < table->Count())
+      name = table->Entry(call->selector).Name;
+  }
+  if (!name.empty()) {
+    if (const DXPublishedMethod* method = FindPublished(name)) {
+      handled = true;
+      method->invoke(this, args.Get(), ValueInterface(), handled);
+    }
+  }
+  if (!handled) CallFunction(call->selector, args.Get(), ValueInterface());
+  Value().StoreToHost(values.Get(), &call->result);
+  return dxrOK;
+}
+
+}  // namespace dx

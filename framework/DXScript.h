@@ -1,0 +1,41 @@
+// TDXScript: the base of scripting Xtras. The host calls a Lingo function by its position in the
+// message table; the call goes to a published method of that name or to CallFunction.
+#pragma once
+
+#include "DXClass.h"
+#include "DXOptional.h"
+#include "DXScriptFunctions.h"
+
+namespace dx {
+
+class TDXScript : public TDXClass {
+  DX_CLASS(TDXScript, TDXClass)
+  static constexpr DXKind Kind = DXKind::Script;
+
+  // Its "msgTable" and "safeForShockwave" entries.
+  static long RegisterEntries(DXRegistryWriter& writer, const DXClassTableEntry& entry);
+
+  // The message table text the class registers.
+  static std::string MsgTableText(TDXClassRef cls, bool* safeForShockwave = nullptr);
+
+  // Lingo functions no published method handled; selector as the host gave it.
+  virtual void CallFunction(int32_t selector, IDXArgList* args, IDXValue* result);
+
+  HRESULT Call(ScriptCallRecord* call);
+
+ protected:
+  void* FindInterface(const GUID& iid) override;
+
+ private:
+  class Scripting final : public DXHostInterface<IXtraScripting> {
+   public:
+    using DXHostInterface::DXHostInterface;
+    HRESULT __stdcall Call(ScriptCallRecord* call) override;
+  };
+
+  DXOptionalInterface optional_{this};
+  Scripting scripting_{this};
+  ComPtr<IDXScriptFunctions> functions_;
+};
+
+}  // namespace dx

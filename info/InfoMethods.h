@@ -1,0 +1,32 @@
+// TavixInfo's Lingo methods, one table per area; the dispatcher runs them by selector.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "DXInterfaces.h"
+
+namespace tavix {
+
+class TTavixInfo;
+
+// Item k of args is Lingo argument k (item 0 is the instance); result starts void.
+using InfoMethod = void (*)(TTavixInfo& self, dx::IDXArgList& args, dx::IDXValue& result);
+
+struct InfoMethodRow {
+  int32_t selector;
+  InfoMethod run;
+};
+
+struct InfoMethodTable {
+  const InfoMethodRow* rows;
+  size_t count;
+};
+
+inline constexpr int32_t kInfoMethodCount = 69;
+
+// The areas (one file each).
+InfoMethodTable FileMethods();
+InfoMethodTable RegistryMethods();
+
+}  // namespace tavix
