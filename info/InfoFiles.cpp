@@ -1,9 +1,149 @@
-// Files and folders.
+// Files and folders: the Lingo methods, each reading its arguments, doing one thing and setting
+// its result. A method that raises gives no value.
+#include <windows.h>
+
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "DXLingoList.h"
+#include "FileListing.h"
+#include "FileNames.h"
+#include "FileUtils.h"
 #include "InfoMethods.h"
 #include "TavixInfoUnit.h"
+#include "TextLines.h"
+#include "VersionInfo.h"
 
 namespace tavix {
 
-InfoMethodTable FileMethods() { return {nullptr, 0}; }
+namespace {
+
+using dx::IDXArgList;
+using dx::IDXValue;
+
+std::string StringArg(IDXArgList& args, int32_t k) {
+  const auto value = args.Item(k);
+  return value ? value->GetString() : std::string();
+}
+int32_t IntegerArg(IDXArgList& args, int32_t k) {
+  const auto value = args.Item(k);
+  return value ? value->GetInteger() : 0;
+}
+bool BooleanArg(IDXArgList& args, int32_t k) {
+  const auto value = args.Item(k);
+  return value && value->GetBoolean();
+}
+
+// The Lingo names of several methods are Win32 macros; the handlers carry a prefix.
+void RunFileExists(TTavixInfo&, IDXArgList& args, IDXValue& result) { result.SetBoolean(IsExistingFile(StringArg(args, 1))); }
+
+void RunDirectoryExists(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  result.SetBoolean(IsExistingFolder(StringArg(args, 1)));
+}
+
+void RunFileAge(TTavixInfo&, IDXArgList& args, IDXValue& result) { result.SetString(FileAgeText(StringArg(args, 1))); }
+
+void RunFileSize(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  const auto entry = FindFirstEntry(StringArg(args, 1), kFindAnything);
+  if (!entry) return result.SetInteger(-1);
+  const uint64_t size = entry->IsFolder() ? 0 : entry->size;
+  // Lingo integers are 32-bit: larger sizes go as a float rather than wrap.
+  if (size > 0x7FFFFFFF) return result.SetFloat(static_cast<double>(size));
+  result.SetInteger(static_cast<int32_t>(size));
+}
+
+void RunRenameFile(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  result.SetBoolean(MoveFileA(StringArg(args, 1).c_str(), StringArg(args, 2).c_str()));
+}
+
+void RunDeleteFile(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  result.SetBoolean(DeleteFileA(StringArg(args, 1).c_str()));
+}
+
+void RunCopyFile(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  result.SetBoolean(CopyFileA(StringArg(args, 1).c_str(), StringArg(args, 2).c_str(), FALSE));
+}
+
+void RunCreateDirectory(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  const std::string name = StringArg(args, 1);
+  if (name.empty()) throw EFileError("no folder name");
+  result.SetBoolean(ForceDirectories(name));
+}
+
+void RunDeleteDirectory(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  result.SetBoolean(RemoveDirectoryA(StringArg(args, 1).c_str()));
+}
+
+void RunFileVersion(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  result.SetString(GetVersionInfoString(StringArg(args, 1), "FileVersion"));
+}
+
+void RunListSubDir(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  std::vector<std::string> list;
+  ListSubDirectories(StringArg(args, 1), StringArg(args, 2), list);
+  result.SetString(dx::StringsToLingoList(list));
+}
+
+void RunListFileInDir(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  std::vector<std::string> list;
+  ListFiles(StringArg(args, 1), list, StringArg(args, 2), BooleanArg(args, 3));
+  result.SetString(dx::StringsToLingoList(list));
+}
+
+void RunExtractFileName(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  result.SetString(ExtractFileName(StringArg(args, 1)));
+}
+
+void RunExtractFilePath(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  result.SetString(ExtractFilePath(StringArg(args, 1)));
+}
+
+void RunExtractFileExt(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  result.SetString(ExtractFileExt(StringArg(args, 1)));
+}
+
+void RunChangeFileExt(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  result.SetString(ChangeFileExt(StringArg(args, 1), StringArg(args, 2)));
+}
+
+void RunCreateFile(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  result.SetBoolean(WriteWholeFile(StringArg(args, 1), ""));
+}
+
+void RunCreateTextFile(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  result.SetBoolean(WriteWholeFile(StringArg(args, 1), JoinLines(SplitLines(StringArg(args, 2)))));
+}
+
+void RunAddTextToFile(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  const std::string name = StringArg(args, 1);
+  if (!IsExistingFile(name)) return result.SetInteger(-1);
+  // The text starts on a new line, and every line end becomes CR LF.
+  const std::string text = JoinLines(SplitLines(ReadWholeFile(name))) + StringArg(args, 2);
+  ReplaceWholeFile(name, JoinLines(SplitLines(text)));
+  result.SetInteger(0);
+}
+
+void RunGetFileAttributes(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  result.SetInteger(static_cast<int32_t>(GetFileAttributesA(StringArg(args, 1).c_str())));
+}
+
+void RunSetFileAttributes(TTavixInfo&, IDXArgList& args, IDXValue& result) {
+  result.SetBoolean(SetFileAttributesA(StringArg(args, 1).c_str(), static_cast<DWORD>(IntegerArg(args, 2))));
+}
+
+constexpr InfoMethodRow kFileMethods[] = {
+    {0, &RunFileExists},        {1, &RunDirectoryExists},  {2, &RunFileAge},          {3, &RunFileSize},
+    {4, &RunRenameFile},        {5, &RunDeleteFile},       {6, &RunCopyFile},         {7, &RunCreateDirectory},
+    {8, &RunDeleteDirectory},   {9, &RunFileVersion},      {20, &RunListSubDir},      {21, &RunListFileInDir},
+    {22, &RunExtractFileName},  {23, &RunExtractFilePath}, {24, &RunExtractFileExt},  {25, &RunChangeFileExt},
+    {55, &RunCreateFile},       {56, &RunCreateTextFile},  {57, &RunAddTextToFile},   {66, &RunGetFileAttributes},
+    {67, &RunSetFileAttributes},
+};
+
+}  // namespace
+
+InfoMethodTable FileMethods() { return {kFileMethods, std::size(kFileMethods)}; }
 
 }  // namespace tavix

@@ -1,0 +1,61 @@
+// The file-system calls the file and folder methods share. Names go to the system's 8-bit
+// functions as they are: a relative name resolves against the process's current folder.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tavix {
+
+// A file operation that failed; it ends the method, which then gives no value.
+struct EFileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Attribute masks of a folder search: an entry with the hidden, system, volume or folder
+// attribute is reported only when the mask holds that attribute.
+inline constexpr DWORD kFindFolders = FILE_ATTRIBUTE_DIRECTORY;
+inline constexpr DWORD kFindAnything = 63;
+
+struct FoundEntry {
+  std::string name;
+  DWORD attributes = 0;
+  uint64_t size = 0;
+  FILETIME lastWrite{};
+
+  bool IsFolder() const { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
+  bool IsFolderLink() const { return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
+  bool IsDotEntry() const { return name == "." || name == ".."; }
+};
+
+// The entries that match pattern (wildcards allowed) and the mask, in the system's order.
+std::vector<FoundEntry> FindEntries(const std::string& pattern, DWORD mask);
+// The first of them; none when nothing matches.
+std::optional<FoundEntry> FindFirstEntry(const std::string& pattern, DWORD mask);
+
+// The first entry that name finds is there and is no folder. Its date plays no part.
+bool IsExistingFile(const std::string& name);
+bool IsExistingFolder(const std::string& name);
+
+// Creates the folder and every missing folder above it; true when it exists afterwards.
+bool ForceDirectories(const std::string& name);
+
+// The last-write time in local time at two-second precision: the short date, a blank and the
+// long time in the user's formats; the date alone at midnight. Raises for a missing file, a
+// folder, and a time before 1980 or after 2107.
+std::string FileAgeText(const std::string& name);
+
+// The file's bytes; raises when it cannot be read.
+std::string ReadWholeFile(const std::string& name);
+// Creates the file, or empties it, and writes bytes; false when that fails.
+bool WriteWholeFile(const std::string& name, const std::string& bytes);
+// Replaces the file's content with bytes through a new file beside it, so that a failure,
+// which raises, leaves the old file whole. The file keeps its attributes.
+void ReplaceWholeFile(const std::string& name, const std::string& bytes);
+
+}  // namespace tavix

@@ -1,0 +1,56 @@
+#include "VersionInfo.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "DXText.h"
+
+namespace tavix {
+
+const std::array<const char*, 10> VersionKeyNames = {
+    "CompanyName",      "FileDescription", "FileVersion", "InternalName",   "LegalCopyright",
+    "LegalTradeMarks",  "OriginalFileName", "ProductName", "ProductVersion", "Comments",
+};
+
+namespace {
+
+// The value at path in the version information; "" when there is none. A string value is
+// read up to its first zero byte, never past the length the system gives.
+std::string QueryVersionString(std::vector<char>& info, const std::string& path) {
+  char* value = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueA(info.data(), path.c_str(), reinterpret_cast<void**>(&value), &length) || !value) return "";
+  return std::string(value, strnlen(value, length));
+}
+
+// "LLLLCCCC" of the first translation entry (language, then code page); "" when there is none.
+std::string FirstTranslation(std::vector<char>& info) {
+  WORD* entry = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueA(info.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&entry), &length) || !entry ||
+      length < 2 * sizeof(WORD))
+    return "";
+  char text[9];
+  std::snprintf(text, sizeof text, "%04X%04X", entry[0], entry[1]);
+  return text;
+}
+
+}  // namespace
+
+std::string GetVersionInfoString(const std::string& fileName, const std::string& key) {
+  DWORD unused = 0;
+  const DWORD size = GetFileVersionInfoSizeA(fileName.c_str(), &unused);
+  if (size == 0) return "";
+  std::vector<char> info(size);
+  if (!GetFileVersionInfoA(fileName.c_str(), 0, size, info.data())) return "";
+  const std::string translation = FirstTranslation(info);
+  if (translation.empty()) return "";
+  for (const char* name : VersionKeyNames)
+    if (dx::SameTextAscii(key, name)) return QueryVersionString(info, "\\StringFileInfo\\" + translation + "\\" + name);
+  return "";
+}
+
+}  // namespace tavix
