@@ -1,0 +1,451 @@
+// TavixInfo's file and folder methods, called as a movie calls them, on real files in a fresh
+// temporary folder.
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ScriptSession.h"
+#include "TestSupport.h"
+
+using namespace testing_support;
+
+namespace {
+
+// A Lingo string literal of text.
+std::string Lit(const std::string& text) {
+  std::string literal = "\"";
+  for (char c : text) {
+    if (c == '\\' || c == '"') literal += '\\';
+    literal += c;
+  }
+  return literal + "\"";
+}
+
+// The Lingo-list text of items, as the listing methods give it, printed as a Lingo string.
+std::string ListLit(const std::vector<std::string>& items) {
+  std::string text = "[";
+  for (const auto& item : items) text += (text.size() > 1 ? ",\"" : "\"") + item + "\"";
+  return Lit(text + "]");
+}
+
+const std::string kVoid = "<Void>";
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Write(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// Sets the file's last-write time to the local time given.
+void SetLocalWriteTime(const std::string& path, WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second) {
+  SYSTEMTIME local{};
+  local.wYear = year;
+  local.wMonth = month;
+  local.wDay = day;
+  local.wHour = hour;
+  local.wMinute = minute;
+  local.wSecond = second;
+  FILETIME localTime, utc;
+  ASSERT_TRUE(SystemTimeToFileTime(&local, &localTime));
+  ASSERT_TRUE(LocalFileTimeToFileTime(&localTime, &utc));
+  HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &utc));
+  CloseHandle(file);
+}
+
+// A file of the given size whose bytes are never written (sparse where the file system allows).
+void MakeFileOfSize(const std::string& path, LONGLONG size) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  LARGE_INTEGER end;
+  end.QuadPart = size;
+  EXPECT_TRUE(SetFilePointerEx(file, end, nullptr, FILE_BEGIN));
+  EXPECT_TRUE(SetEndOfFile(file));
+  CloseHandle(file);
+}
+
+// Sets one of the user's locale formats for the test and puts the old one back.
+class UserFormat {
+ public:
+  UserFormat(LCTYPE type, const char* format) : type_(type) {
+    char old[128] = {};
+    GetLocaleInfoA(LOCALE_USER_DEFAULT, type, old, sizeof old);
+    old_ = old;
+    SetLocaleInfoA(LOCALE_USER_DEFAULT, type, format);
+  }
+  ~UserFormat() { SetLocaleInfoA(LOCALE_USER_DEFAULT, type_, old_.c_str()); }
+
+ private:
+  LCTYPE type_;
+  std::string old_;
+};
+
+class InfoFilesTest : public HostTest {
+ protected:
+  std::string PluginFile() const override { return "TavixInfo.x32"; }
+
+  void SetUp() override {
+    char cwd[MAX_PATH] = {};
+    GetCurrentDirectoryA(sizeof cwd, cwd);
+    cwd_ = cwd;
+    HostTest::SetUp();
+    session_ = std::make_unique<host::ScriptSession>(*host_);
+  }
+  void TearDown() override {
+    session_.reset();
+    HostTest::TearDown();
+    SetCurrentDirectoryA(cwd_.c_str());
+  }
+
+  // The method's result as a Lingo literal; every script call answers status 0.
+  std::string Call(const std::string& method, const std::vector<std::string>& args = {}) {
+    const auto answer = session_->Call(method, args);
+    EXPECT_EQ(answer.status, dx::dxrOK) << method;
+    return answer.value;
+  }
+  // Call with the arguments as strings.
+  std::string CallS(const std::string& method, const std::vector<std::string>& texts) {
+    std::vector<std::string> args;
+    for (const auto& t : texts) args.push_back(Lit(t));
+    return Call(method, args);
+  }
+
+  std::string In(const std::string& name) const { return temp_.File(name); }
+  void MakeFolder(const std::string& name) { ASSERT_TRUE(CreateDirectoryA(In(name).c_str(), nullptr)) << name; }
+
+  TempFolder temp_;
+  std::string cwd_;
+  std::unique_ptr<host::ScriptSession> session_;
+};
+
+TEST_F(InfoFilesTest, NamePartsAreCutAtBackslashesAndColons) {
+  struct Case {
+    const char* method;
+    std::vector<std::string> args;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"ExtractFileName", {"D:\\dir\\file.txt"}, "file.txt"},
+      {"ExtractFileName", {"D:file"}, "file"},
+      {"ExtractFileName", {"file"}, "file"},
+      {"ExtractFileName", {"D:\\dir\\"}, ""},
+      {"ExtractFileName", {"a/b"}, "a/b"},
+      {"ExtractFilePath", {"D:\\dir\\file.txt"}, "D:\\dir\\"},
+      {"ExtractFilePath", {"D:file"}, "D:"},
+      {"ExtractFilePath", {"file"}, ""},
+      {"ExtractFileExt", {"D:\\dir\\file.txt"}, ".txt"},
+      {"ExtractFileExt", {"D:\\dir.x\\file"}, ""},
+      {"ExtractFileExt", {"archive.tar.gz"}, ".gz"},
+      {"ExtractFileExt", {"name."}, "."},
+      {"ExtractFileExt", {""}, ""},
+      {"ChangeFileExt", {"D:\\dir\\file.txt", ".doc"}, "D:\\dir\\file.doc"},
+      {"ChangeFileExt", {"name", ".txt"}, "name.txt"},
+      {"ChangeFileExt", {"D:\\dir.x\\file", ".txt"}, "D:\\dir.x\\file.txt"},
+      {"ChangeFileExt", {"file.txt", ""}, "file"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CallS(c.method, c.args), Lit(c.expected)) << c.method << " " << c.args[0];
+}
+
+TEST_F(InfoFilesTest, PredicatesTellFilesFoldersAndMissingNamesApart) {
+  Write(In("f.txt"), "12345");
+  MakeFolder("d");
+  struct Case {
+    std::string name;
+    std::string fileExists, directoryExists, fileSize, attributes;
+  };
+  const Case cases[] = {
+      {In("f.txt"), "1", "0", "5", "32"},
+      {In("d"), "0", "1", "0", "16"},
+      {In("missing"), "0", "0", "-1", "-1"},
+      {In("*.txt"), "1", "0", "5", "-1"},  // a pattern finds its first entry
+      {In("d\\*.*"), "0", "0", "0", "-1"},  // which is the folder "." here
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CallS("FileExists", {c.name}), c.fileExists) << c.name;
+    EXPECT_EQ(CallS("DirectoryExists", {c.name}), c.directoryExists) << c.name;
+    EXPECT_EQ(CallS("FileSize", {c.name}), c.fileSize) << c.name;
+    EXPECT_EQ(CallS("GetFileAttributes", {c.name}), c.attributes) << c.name;
+  }
+}
+
+TEST_F(InfoFilesTest, ArgumentsOfAnotherKindOrMissingReadAsEmpty) {
+  Write(In("f.txt"), "x");
+  MakeFolder("s");
+  Write(In("s\\g.txt"), "x");
+  EXPECT_EQ(Call("FileExists", {"5"}), "0");
+  EXPECT_EQ(Call("FileExists"), "0");
+  EXPECT_EQ(Call("ExtractFileName"), Lit(""));
+  // A string is no boolean: the sub-folders stay out.
+  EXPECT_EQ(Call("ListFileInDir", {Lit(temp_.Path()), Lit("*.txt"), Lit("1")}), ListLit({In("f.txt")}));
+}
+
+TEST_F(InfoFilesTest, FileExistsDoesNotDependOnTheFileDate) {
+  // Dates a packed date and time cannot hold: FileAge has none to give for them.
+  const WORD years[] = {1970, 2110};
+  for (WORD year : years) {
+    Write(In("old.txt"), "a");
+    SetLocalWriteTime(In("old.txt"), year, 6, 1, 12, 0, 0);
+    EXPECT_EQ(CallS("FileExists", {In("old.txt")}), "1") << year;
+    EXPECT_EQ(CallS("FileAge", {In("old.txt")}), kVoid) << year;
+    EXPECT_EQ(Call("AddTextToFile", {Lit(In("old.txt")), Lit("b")}), "0") << year;
+    EXPECT_EQ(Bytes(In("old.txt")), "a\r\nb\r\n") << year;
+  }
+}
+
+TEST_F(InfoFilesTest, FileAgeWritesTheLocalTimeInTheUsersFormats) {
+  UserFormat date(LOCALE_SSHORTDATE, "yyyy-MM-dd");
+  UserFormat time(LOCALE_STIMEFORMAT, "HH:mm:ss");
+  Write(In("f.txt"), "a");
+  // Two-second precision: 10:00:03 shows as 10:00:02.
+  SetLocalWriteTime(In("f.txt"), 2005, 6, 7, 10, 0, 3);
+  EXPECT_EQ(CallS("FileAge", {In("f.txt")}), Lit("2005-06-07 10:00:02"));
+  // At midnight the time is left out.
+  SetLocalWriteTime(In("f.txt"), 2005, 6, 7, 0, 0, 0);
+  EXPECT_EQ(CallS("FileAge", {In("f.txt")}), Lit("2005-06-07"));
+  MakeFolder("d");
+  EXPECT_EQ(CallS("FileAge", {In("d")}), kVoid);
+  EXPECT_EQ(CallS("FileAge", {In("missing")}), kVoid);
+}
+
+TEST_F(InfoFilesTest, FileSizeBeyondTheIntegerRangeIsAFloat) {
+  struct Case {
+    LONGLONG size;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {0x7FFFFFFF, "2147483647"},
+      {0x80000000LL, "2147483648.0000"},
+      {0xFFFFFFFFLL, "4294967295.0000"},
+      {0x180000000LL, "6442450944.0000"},
+  };
+  for (const auto& c : cases) {
+    MakeFileOfSize(In("big.bin"), c.size);
+    EXPECT_EQ(CallS("FileSize", {In("big.bin")}), c.expected) << c.size;
+  }
+}
+
+TEST_F(InfoFilesTest, CopyRenameAndDeleteReportWhetherTheyWorked) {
+  Write(In("a.txt"), "new");
+  Write(In("b.txt"), "old");
+  EXPECT_EQ(CallS("CopyFile", {In("a.txt"), In("b.txt")}), "1");  // overwrites
+  EXPECT_EQ(Bytes(In("b.txt")), "new");
+  EXPECT_EQ(CallS("CopyFile", {In("missing"), In("c.txt")}), "0");
+  EXPECT_EQ(CallS("RenameFile", {In("a.txt"), In("b.txt")}), "0");  // never overwrites
+  EXPECT_EQ(CallS("RenameFile", {In("a.txt"), In("c.txt")}), "1");
+  EXPECT_FALSE(Exists(In("a.txt")));
+  EXPECT_EQ(Bytes(In("c.txt")), "new");
+  EXPECT_EQ(CallS("DeleteFile", {In("c.txt")}), "1");
+  EXPECT_EQ(CallS("DeleteFile", {In("c.txt")}), "0");
+  MakeFolder("d");
+  Write(In("d\\f"), "x");
+  EXPECT_EQ(CallS("DeleteDirectory", {In("d")}), "0");  // not empty
+  DeleteFileA(In("d\\f").c_str());
+  EXPECT_EQ(CallS("DeleteDirectory", {In("d")}), "1");
+  EXPECT_FALSE(Exists(In("d")));
+}
+
+TEST_F(InfoFilesTest, SetFileAttributesChangesWhatGetFileAttributesReads) {
+  Write(In("f.txt"), "x");
+  EXPECT_EQ(Call("SetFileAttributes", {Lit(In("f.txt")), "3"}), "1");
+  EXPECT_EQ(CallS("GetFileAttributes", {In("f.txt")}), "3");
+  EXPECT_EQ(Call("SetFileAttributes", {Lit(In("f.txt")), "128"}), "1");
+  EXPECT_EQ(CallS("GetFileAttributes", {In("f.txt")}), "128");
+  EXPECT_EQ(Call("SetFileAttributes", {Lit(In("missing")), "1"}), "0");
+}
+
+TEST_F(InfoFilesTest, CreateDirectoryAnswersWhetherTheFolderExistsAfterwards) {
+  ASSERT_TRUE(SetCurrentDirectoryA(temp_.Path().c_str()));
+  Write(In("file"), "x");
+  struct Case {
+    std::string name;
+    std::string expected;
+    std::string madeFolder;  // checked to exist afterwards
+  };
+  const Case cases[] = {
+      {In("a\\b\\c"), "1", In("a\\b\\c")},
+      {In("a\\b\\c"), "1", In("a\\b\\c")},  // already there
+      {In("t\\"), "1", In("t")},
+      {"r", "1", In("r")},  // relative names in the current folder
+      {"rel", "1", In("rel")},
+      {"rel2\\deep", "1", In("rel2\\deep")},
+      {"C:", "1", ""},
+      {"C:\\", "1", ""},
+      {In("file"), "0", ""},
+      {In("file\\sub"), "0", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CallS("CreateDirectory", {c.name}), c.expected) << c.name;
+    if (!c.madeFolder.empty()) EXPECT_TRUE(GetFileAttributesA(c.madeFolder.c_str()) & FILE_ATTRIBUTE_DIRECTORY) << c.name;
+  }
+  EXPECT_EQ(CallS("CreateDirectory", {""}), kVoid);
+}
+
+TEST_F(InfoFilesTest, CreateDirectoryOnAMissingDriveGivesZero) {
+  // The first letter from the end that names no drive.
+  const DWORD drives = GetLogicalDrives();
+  char letter = 'Y';
+  while (letter > 'D' && (drives & (1u << (letter - 'A')))) --letter;
+  ASSERT_FALSE(drives & (1u << (letter - 'A')));
+  EXPECT_EQ(CallS("CreateDirectory", {std::string(1, letter) + ":"}), "0");
+  EXPECT_EQ(CallS("CreateDirectory", {std::string(1, letter) + ":\\x\\y"}), "0");
+}
+
+TEST_F(InfoFilesTest, FileVersionReadsTheFirstTranslationsString) {
+  EXPECT_EQ(CallS("FileVersion", {PluginPath("TavixInfo.x32")}), Lit("1.7.0.0"));
+  Write(In("f.txt"), "no resources");
+  EXPECT_EQ(CallS("FileVersion", {In("f.txt")}), Lit(""));
+  EXPECT_EQ(CallS("FileVersion", {In("missing")}), Lit(""));
+}
+
+// One entry per folder and mask, so that the system's order within a search plays no part.
+TEST_F(InfoFilesTest, ListFileInDirListsFromTheLastMaskAndSubfoldersFirst) {
+  Write(In("a.txt"), "");
+  Write(In("b.doc"), "");
+  MakeFolder("s");
+  Write(In("s\\c.txt"), "");
+  const std::string root = temp_.Path();
+  EXPECT_EQ(Call("ListFileInDir", {Lit(root), Lit("*.txt;*.doc"), "0"}), ListLit({In("b.doc"), In("a.txt")}));
+  EXPECT_EQ(Call("ListFileInDir", {Lit(root), Lit("*.txt;*.doc"), "1"}),
+            ListLit({In("s\\c.txt"), In("b.doc"), In("a.txt")}));
+  EXPECT_EQ(Call("ListFileInDir", {Lit(root + "\\"), Lit("*.doc"), "0"}), ListLit({In("b.doc")}));
+  EXPECT_EQ(Call("ListFileInDir", {Lit(root), Lit("*.none"), "1"}), ListLit({}));
+  EXPECT_EQ(Call("ListFileInDir", {Lit(In("missing")), Lit("*.*"), "1"}), ListLit({}));
+}
+
+TEST_F(InfoFilesTest, ListFileInDirEntersEachSubfolderOnce) {
+  MakeFolder("x");
+  MakeFolder("x\\y");
+  MakeFolder("x\\y\\z");
+  Write(In("x\\y\\z\\f.txt"), "");
+  // "*" finds the folders as well as the added "*.*" does.
+  for (const char* mask : {"*", "*;*.txt", "*.*"})
+    EXPECT_EQ(Call("ListFileInDir", {Lit(temp_.Path()), Lit(mask), "1"}), ListLit({In("x\\y\\z\\f.txt")})) << mask;
+}
+
+TEST_F(InfoFilesTest, ListFileInDirWithAnEmptyFolderListsTheCurrentFolder) {
+  Write(In("a.txt"), "");
+  ASSERT_TRUE(SetCurrentDirectoryA(temp_.Path().c_str()));
+  EXPECT_EQ(Call("ListFileInDir", {Lit(""), Lit("*.txt"), "0"}), ListLit({"a.txt"}));
+}
+
+// Wine shows a Unix symbolic link to a folder as a folder link; ln is a Unix program Wine can start.
+bool MakeUnixFolderLink(const std::string& linkName, const std::string& target) {
+  using UnixName = char*(CDECL*)(LPCWSTR);
+  auto unixName = reinterpret_cast<UnixName>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32"), "wine_get_unix_file_name")));
+  if (!unixName) return false;
+  std::wstring wide(linkName.begin(), linkName.end());
+  char* link = unixName(wide.c_str());
+  if (!link) return false;
+  std::string command = "/bin/ln -s " + target + " " + link;
+  HeapFree(GetProcessHeap(), 0, link);
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessA("Z:\\bin\\ln", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  // The process handle of a Unix program does not signal its end: wait for the link itself.
+  for (int i = 0; i < 200 && GetFileAttributesA(linkName.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(25);
+  return GetFileAttributesA(linkName.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT;
+}
+
+TEST_F(InfoFilesTest, ListFileInDirDoesNotFollowFolderLinks) {
+  MakeFolder("s");
+  Write(In("s\\f.txt"), "");
+  if (!MakeUnixFolderLink(In("s\\up"), "..")) GTEST_SKIP() << "no folder links here";
+  EXPECT_EQ(Call("ListFileInDir", {Lit(temp_.Path()), Lit("*.txt"), "1"}), ListLit({In("s\\f.txt")}));
+  EXPECT_EQ(Call("ListSubDir", {Lit(In("s")), Lit("*")}), ListLit({"up"}));
+  RemoveDirectoryA(In("s\\up").c_str());
+}
+
+TEST_F(InfoFilesTest, ListSubDirGivesBareNamesByMaskAndEntersTheFolder) {
+  MakeFolder("alpha");
+  MakeFolder("beta");
+  MakeFolder("ahidden");
+  SetFileAttributesA(In("ahidden").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_DIRECTORY);
+  Write(In("bfile"), "");
+  EXPECT_EQ(Call("ListSubDir", {Lit(temp_.Path()), Lit("b*;a*")}), ListLit({"beta", "alpha"}));
+  char cwd[MAX_PATH] = {};
+  GetCurrentDirectoryA(sizeof cwd, cwd);
+  EXPECT_STRCASEEQ(cwd, temp_.Path().c_str());
+  EXPECT_EQ(Call("ListSubDir", {Lit(temp_.Path()), Lit("none*")}), ListLit({}));
+  EXPECT_EQ(Call("ListSubDir", {Lit(In("missing")), Lit("*")}), kVoid);
+}
+
+TEST_F(InfoFilesTest, AddTextToFileRewritesWithCrLfAndKeepsZeroBytes) {
+  struct Case {
+    std::string before, text, after;
+  };
+  const Case cases[] = {
+      {"a", "b", "a\r\nb\r\n"},
+      {"", "x", "x\r\n"},
+      {"a\nb\rc\r\nd", "e", "a\r\nb\r\nc\r\nd\r\ne\r\n"},
+      {"a\r\n", "b\nc", "a\r\nb\r\nc\r\n"},
+      {"a\r\r\n", "", "a\r\n\r\n"},
+      {std::string("a\0b\nc", 5), "d", std::string("a\0b\r\nc\r\nd\r\n", 11)},
+      {std::string("\xFF\xFEz\0", 4), "", std::string("\xFF\xFEz\0\r\n", 6)},
+  };
+  for (const auto& c : cases) {
+    Write(In("f.txt"), c.before);
+    EXPECT_EQ(CallS("AddTextToFile", {In("f.txt"), c.text}), "0");
+    EXPECT_EQ(Bytes(In("f.txt")), c.after);
+  }
+  EXPECT_EQ(CallS("AddTextToFile", {In("missing.txt"), "x"}), "-1");
+  EXPECT_FALSE(Exists(In("missing.txt")));
+}
+
+TEST_F(InfoFilesTest, AddTextToFileLeavesTheOldFileWholeWhenItCannotWrite) {
+  Write(In("f.txt"), "keep");
+  SetFileAttributesA(In("f.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_EQ(CallS("AddTextToFile", {In("f.txt"), "x"}), kVoid);
+  EXPECT_EQ(Bytes(In("f.txt")), "keep");
+  EXPECT_EQ(Call("ListFileInDir", {Lit(temp_.Path()), Lit("*.*"), "0"}), ListLit({In("f.txt")})) << "a temporary file stayed";
+  SetFileAttributesA(In("f.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(InfoFilesTest, AddTextToFileKeepsTheFilesAttributes) {
+  Write(In("f.txt"), "a");
+  SetFileAttributesA(In("f.txt").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
+  EXPECT_EQ(CallS("AddTextToFile", {In("f.txt"), "b"}), "0");
+  EXPECT_EQ(Bytes(In("f.txt")), "a\r\nb\r\n");
+  EXPECT_EQ(GetFileAttributesA(In("f.txt").c_str()), DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE});
+}
+
+TEST_F(InfoFilesTest, CreateTextFileWritesEachLineWithCrLf) {
+  struct Case {
+    std::string text, bytes;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"a", "a\r\n"},
+      {"a\nb\rc\r\n", "a\r\nb\r\nc\r\n"},
+  };
+  for (const auto& c : cases) {
+    Write(In("f.txt"), "previous content");
+    EXPECT_EQ(CallS("CreateTextFile", {In("f.txt"), c.text}), "1");
+    EXPECT_EQ(Bytes(In("f.txt")), c.bytes);
+  }
+  EXPECT_EQ(CallS("CreateTextFile", {In("missing\\f.txt"), "a"}), "0");
+}
+
+TEST_F(InfoFilesTest, CreateFileMakesOrEmptiesAFile) {
+  EXPECT_EQ(CallS("CreateFile", {In("new.txt")}), "1");
+  EXPECT_EQ(Bytes(In("new.txt")), "");
+  Write(In("old.txt"), "content");
+  EXPECT_EQ(CallS("CreateFile", {In("old.txt")}), "1");
+  EXPECT_EQ(Bytes(In("old.txt")), "");
+  EXPECT_EQ(CallS("CreateFile", {In("missing\\f.txt")}), "0");
+}
+
+}  // namespace
