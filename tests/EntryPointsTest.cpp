@@ -11,11 +11,7 @@ namespace {
 class ProbePluginTest : public HostTest {
  protected:
   std::string PluginFile() const override { return "ProbePlugin.x32"; }
-  probe::State& State() {
-    HMODULE module = GetModuleHandleA("ProbePlugin.x32");
-    auto fn = reinterpret_cast<probe::ProbeStateFn>(reinterpret_cast<void*>(GetProcAddress(module, "ProbeState")));
-    return *fn();
-  }
+  probe::State& State() { return ProbeExport<probe::State>("ProbePlugin.x32", "ProbeState"); }
 };
 
 using GetClassInfoFn = HRESULT(__stdcall*)(dx::IHostAllocator*, dx::ClassInterfaceEntry**);

@@ -21,11 +21,7 @@ class ScriptCallTest : public HostTest {
     session_.reset();
     HostTest::TearDown();
   }
-  scriptprobe::State& State() {
-    auto fn = reinterpret_cast<scriptprobe::ScriptProbeStateFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ScriptPlugin.x32"), "ScriptProbeState")));
-    return *fn();
-  }
+  scriptprobe::State& State() { return ProbeExport<scriptprobe::State>("ScriptPlugin.x32", "ScriptProbeState"); }
   std::unique_ptr<host::ScriptSession> session_;
 };
 
@@ -76,7 +72,7 @@ TEST_F(ScriptCallTest, ArgumentsArriveAfterTheInstance) {
 }
 
 TEST_F(ScriptCallTest, SelectorsOutsideTheTableReachCallFunctionUnchanged) {
-  for (int32_t selector : {-1, 6, 1000, scriptprobe::kNew, scriptprobe::kForget}) {
+  for (int32_t selector : {-1, 6, 1000, static_cast<int>(scriptprobe::kNew), static_cast<int>(scriptprobe::kForget)}) {
     const int before = State().publishedCalls;
     const auto r = session_->CallSelector(selector, {});
     EXPECT_EQ(r.status, dx::dxrOK);
