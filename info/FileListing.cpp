@@ -6,6 +6,7 @@
 
 #include "FileNames.h"
 #include "FileUtils.h"
+#include "Str_.h"
 
 namespace tavix {
 
@@ -14,10 +15,8 @@ namespace {
 // The fields of masks split at ";"; empty fields are kept.
 std::vector<std::string> MaskFields(const std::string& masks) {
   std::vector<std::string> fields;
-  size_t start = 0;
-  for (size_t end; (end = masks.find(';', start)) != std::string::npos; start = end + 1)
-    fields.push_back(masks.substr(start, end - start));
-  fields.push_back(masks.substr(start));
+  for (int32_t n = 1, count = dx::StrCountOf(masks, ";") + 1; n <= count; ++n)
+    fields.push_back(dx::StrGetField(masks, ";", n));
   return fields;
 }
 

@@ -165,13 +165,15 @@ bool ForceDirectories(const std::string& name) {
 
 std::string FileAgeText(const std::string& name) {
   const auto entry = FindFirstEntry(name, kFindAnything);
-  FILETIME local, packed;
-  WORD date = 0, time = 0;
+  FILETIME local;
   SYSTEMTIME st;
   if (!entry || entry->IsFolder() || !FileTimeToLocalFileTime(&entry->lastWrite, &local) ||
-      !FileTimeToDosDateTime(&local, &date, &time) || !DosDateTimeToFileTime(date, time, &packed) ||
-      !FileTimeToSystemTime(&packed, &st))
+      !FileTimeToSystemTime(&local, &st))
     throw EFileError("no file date");
+  // The range and precision of a packed date and time, checked here: some systems wrap the year.
+  if (st.wYear < 1980 || st.wYear > 2107) throw EFileError("date out of range");
+  st.wSecond &= ~1;
+  st.wMilliseconds = 0;
   std::string text = FormatText([&](char* out, int size) {
     return GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &st, nullptr, out, size);
   });
@@ -205,6 +207,9 @@ bool WriteWholeFile(const std::string& name, const std::string& bytes) { return 
 void ReplaceWholeFile(const std::string& name, const std::string& bytes) {
   const std::string path = FullPathOf(name);
   const DWORD attributes = GetFileAttributesA(path.c_str());
+  // Not every system refuses to replace a read-only file.
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+    throw EFileError("file is read-only");
   TemporaryFile temporary(ExtractFilePath(path));
   if (!WriteNewFile(temporary.Name(), bytes, true)) throw EFileError("file cannot be written");
   if (!MoveFileExA(temporary.Name().c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))

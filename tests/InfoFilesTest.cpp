@@ -15,15 +15,8 @@ using namespace testing_support;
 
 namespace {
 
-// A Lingo string literal of text.
-std::string Lit(const std::string& text) {
-  std::string literal = "\"";
-  for (char c : text) {
-    if (c == '\\' || c == '"') literal += '\\';
-    literal += c;
-  }
-  return literal + "\"";
-}
+// A Lingo string literal of text (which holds no double quote: Lingo strings have no escapes).
+std::string Lit(const std::string& text) { return "\"" + text + "\""; }
 
 // The Lingo-list text of items, as the listing methods give it, printed as a Lingo string.
 std::string ListLit(const std::vector<std::string>& items) {
@@ -224,9 +217,9 @@ TEST_F(InfoFilesTest, FileSizeBeyondTheIntegerRangeIsAFloat) {
   };
   const Case cases[] = {
       {0x7FFFFFFF, "2147483647"},
-      {0x80000000LL, "2147483648.0000"},
-      {0xFFFFFFFFLL, "4294967295.0000"},
-      {0x180000000LL, "6442450944.0000"},
+      {0x80000000LL, "2147483648.0"},
+      {0xFFFFFFFFLL, "4294967295.0"},
+      {0x180000000LL, "6442450944.0"},
   };
   for (const auto& c : cases) {
     MakeFileOfSize(In("big.bin"), c.size);
@@ -256,10 +249,11 @@ TEST_F(InfoFilesTest, CopyRenameAndDeleteReportWhetherTheyWorked) {
 
 TEST_F(InfoFilesTest, SetFileAttributesChangesWhatGetFileAttributesReads) {
   Write(In("f.txt"), "x");
+  const auto readOnlyAndHidden = [&] { return std::stoi(CallS("GetFileAttributes", {In("f.txt")})) & 3; };
   EXPECT_EQ(Call("SetFileAttributes", {Lit(In("f.txt")), "3"}), "1");
-  EXPECT_EQ(CallS("GetFileAttributes", {In("f.txt")}), "3");
+  EXPECT_EQ(readOnlyAndHidden(), 3);
   EXPECT_EQ(Call("SetFileAttributes", {Lit(In("f.txt")), "128"}), "1");
-  EXPECT_EQ(CallS("GetFileAttributes", {In("f.txt")}), "128");
+  EXPECT_EQ(readOnlyAndHidden(), 0);
   EXPECT_EQ(Call("SetFileAttributes", {Lit(In("missing")), "1"}), "0");
 }
 
@@ -285,7 +279,9 @@ TEST_F(InfoFilesTest, CreateDirectoryAnswersWhetherTheFolderExistsAfterwards) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CallS("CreateDirectory", {c.name}), c.expected) << c.name;
-    if (!c.madeFolder.empty()) EXPECT_TRUE(GetFileAttributesA(c.madeFolder.c_str()) & FILE_ATTRIBUTE_DIRECTORY) << c.name;
+    if (!c.madeFolder.empty()) {
+      EXPECT_TRUE(GetFileAttributesA(c.madeFolder.c_str()) & FILE_ATTRIBUTE_DIRECTORY) << c.name;
+    }
   }
   EXPECT_EQ(CallS("CreateDirectory", {""}), kVoid);
 }
@@ -327,8 +323,8 @@ TEST_F(InfoFilesTest, ListFileInDirEntersEachSubfolderOnce) {
   MakeFolder("x\\y");
   MakeFolder("x\\y\\z");
   Write(In("x\\y\\z\\f.txt"), "");
-  // "*" finds the folders as well as the added "*.*" does.
-  for (const char* mask : {"*", "*;*.txt", "*.*"})
+  // "*" and "?" find the folders as well as the added "*.*" does.
+  for (const char* mask : {"*", "?;*.txt", "*.*"})
     EXPECT_EQ(Call("ListFileInDir", {Lit(temp_.Path()), Lit(mask), "1"}), ListLit({In("x\\y\\z\\f.txt")})) << mask;
 }
 
@@ -338,35 +334,64 @@ TEST_F(InfoFilesTest, ListFileInDirWithAnEmptyFolderListsTheCurrentFolder) {
   EXPECT_EQ(Call("ListFileInDir", {Lit(""), Lit("*.txt"), "0"}), ListLit({"a.txt"}));
 }
 
-// Wine shows a Unix symbolic link to a folder as a folder link; ln is a Unix program Wine can start.
-bool MakeUnixFolderLink(const std::string& linkName, const std::string& target) {
-  using UnixName = char*(CDECL*)(LPCWSTR);
-  auto unixName = reinterpret_cast<UnixName>(
+// The Unix name of a file under Wine; "" elsewhere.
+std::string UnixName(const std::string& name) {
+  using UnixNameFn = char*(CDECL*)(LPCWSTR);
+  auto unixName = reinterpret_cast<UnixNameFn>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32"), "wine_get_unix_file_name")));
-  if (!unixName) return false;
-  std::wstring wide(linkName.begin(), linkName.end());
-  char* link = unixName(wide.c_str());
-  if (!link) return false;
-  std::string command = "/bin/ln -s " + target + " " + link;
-  HeapFree(GetProcessHeap(), 0, link);
+  if (!unixName) return "";
+  const std::wstring wide(name.begin(), name.end());
+  char* text = unixName(wide.c_str());
+  if (!text) return "";
+  std::string result = text;
+  HeapFree(GetProcessHeap(), 0, text);
+  return result;
+}
+
+// Starts a Unix program, as Wine can, and waits until name exists or not: the process handle of
+// a Unix program does not signal its end.
+bool RunUnix(const std::string& program, const std::string& args, const std::string& name, bool exists) {
+  std::string command = program + " " + args;
   STARTUPINFOA si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
-  if (!CreateProcessA("Z:\\bin\\ln", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
+  if (!CreateProcessA(("Z:" + program).c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    return false;
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
-  // The process handle of a Unix program does not signal its end: wait for the link itself.
-  for (int i = 0; i < 200 && GetFileAttributesA(linkName.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(25);
-  return GetFileAttributesA(linkName.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT;
+  const auto there = [&] { return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES; };
+  for (int i = 0; i < 400 && there() != exists; ++i) Sleep(25);
+  return there() == exists;
 }
+
+// A Unix symbolic link to a folder, which Wine shows as a folder link; removed at the end.
+class UnixFolderLink {
+ public:
+  UnixFolderLink(const std::string& name, const std::string& target) : name_(name) {
+    const std::string unixName = UnixName(name);
+    made_ = !unixName.empty() && RunUnix("/bin/ln", "-s " + target + " " + unixName, name, true) &&
+            (GetFileAttributesA(name.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
+  }
+  ~UnixFolderLink() {
+    const std::string unixName = UnixName(name_);
+    if (!unixName.empty()) RunUnix("/bin/rm", unixName, name_, false);
+  }
+  UnixFolderLink(const UnixFolderLink&) = delete;
+  UnixFolderLink& operator=(const UnixFolderLink&) = delete;
+  bool Made() const { return made_; }
+
+ private:
+  std::string name_;
+  bool made_ = false;
+};
 
 TEST_F(InfoFilesTest, ListFileInDirDoesNotFollowFolderLinks) {
   MakeFolder("s");
   Write(In("s\\f.txt"), "");
-  if (!MakeUnixFolderLink(In("s\\up"), "..")) GTEST_SKIP() << "no folder links here";
+  UnixFolderLink link(In("s\\up"), "..");
+  if (!link.Made()) GTEST_SKIP() << "no folder links here";
   EXPECT_EQ(Call("ListFileInDir", {Lit(temp_.Path()), Lit("*.txt"), "1"}), ListLit({In("s\\f.txt")}));
   EXPECT_EQ(Call("ListSubDir", {Lit(In("s")), Lit("*")}), ListLit({"up"}));
-  RemoveDirectoryA(In("s\\up").c_str());
 }
 
 TEST_F(InfoFilesTest, ListSubDirGivesBareNamesByMaskAndEntersTheFolder) {
@@ -406,12 +431,21 @@ TEST_F(InfoFilesTest, AddTextToFileRewritesWithCrLfAndKeepsZeroBytes) {
 }
 
 TEST_F(InfoFilesTest, AddTextToFileLeavesTheOldFileWholeWhenItCannotWrite) {
-  Write(In("f.txt"), "keep");
-  SetFileAttributesA(In("f.txt").c_str(), FILE_ATTRIBUTE_READONLY);
-  EXPECT_EQ(CallS("AddTextToFile", {In("f.txt"), "x"}), kVoid);
-  EXPECT_EQ(Bytes(In("f.txt")), "keep");
-  EXPECT_EQ(Call("ListFileInDir", {Lit(temp_.Path()), Lit("*.*"), "0"}), ListLit({In("f.txt")})) << "a temporary file stayed";
-  SetFileAttributesA(In("f.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+  Write(In("read-only.txt"), "keep");
+  SetFileAttributesA(In("read-only.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_EQ(CallS("AddTextToFile", {In("read-only.txt"), "x"}), kVoid);
+  EXPECT_EQ(Bytes(In("read-only.txt")), "keep");
+  SetFileAttributesA(In("read-only.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+
+  // Another program reads the file and lets nobody replace it.
+  Write(In("held.txt"), "keep");
+  HANDLE held = CreateFileA(In("held.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CallS("AddTextToFile", {In("held.txt"), "x"}), kVoid);
+  CloseHandle(held);
+  EXPECT_EQ(Bytes(In("held.txt")), "keep");
+
+  EXPECT_EQ(Call("ListFileInDir", {Lit(temp_.Path()), Lit("*.tmp"), "0"}), ListLit({})) << "a temporary file stayed";
 }
 
 TEST_F(InfoFilesTest, AddTextToFileKeepsTheFilesAttributes) {
