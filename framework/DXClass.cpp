@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "DXArgList.h"
 #include "DXClassTable.h"
 #include "DXDictionary.h"
 #include "DXGuard.h"
@@ -162,6 +163,8 @@ void TDXClass::PrintMessage(const std::string& text) const {
 }
 
 ComPtr<IDXValue> TDXClass::NewValue() const { return TDXValue::New(); }
+
+ComPtr<IDXArgList> TDXClass::NewArgList() const { return TDXArgList::New(); }
 
 void* TDXClass::HostAlloc(ULONG size) const {
   return record_ && record_->Allocator ? record_->Allocator->Alloc(size) : nullptr;

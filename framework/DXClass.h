@@ -74,6 +74,7 @@ class TDXClass {
   ComPtr<IMoaMmValue> GetValueInterface() const;
   void PrintMessage(const std::string& text) const;
   ComPtr<IDXValue> NewValue() const;
+  ComPtr<IDXArgList> NewArgList() const;
   void* HostAlloc(ULONG size) const;
   void HostFree(void* block) const;
   ComPtr<IDXSymbolManager> GetSymbolManager() const;

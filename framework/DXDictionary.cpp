@@ -1,8 +1,13 @@
 #include "DXDictionary.h"
 
+#include <cstring>
+
 namespace dx {
 
-ComPtr<IDXDictionary> TDXDictionary::New(IMoaDict* dict) { return ComPtr<IDXDictionary>(new TDXDictionary(dict)); }
+ComPtr<IDXDictionary> TDXDictionary::New(IMoaDict* dict) {
+  if (!dict) return nullptr;
+  return ComPtr<IDXDictionary>(new TDXDictionary(dict));
+}
 
 void* TDXDictionary::FindInterface(const GUID& iid) {
   return SameGuid(iid, IID_IInterface) ? static_cast<IDXDictionary*>(this) : nullptr;
@@ -16,10 +21,11 @@ std::string __stdcall TDXDictionary::GetString(const std::string& key) {
   int32_t size = 0;  // counts the terminator
   dict_->GetInfo(key.c_str(), nullptr, &size);
   if (size <= 1) return std::string();
-  // The host copies at most size bytes; the terminator it writes is cut off below.
+  // The host copies at most size bytes. What it leaves unwritten (an entry that is no text) is
+  // zeros, which end the text there.
   std::string text(static_cast<size_t>(size), '\0');
   dict_->Get(dtString, text.data(), size, key.c_str());
-  text.resize(size - 1);
+  text.resize(strnlen(text.c_str(), static_cast<size_t>(size - 1)));
   return text;
 }
 

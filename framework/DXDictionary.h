@@ -10,6 +10,7 @@ namespace dx {
 class TDXDictionary final : public DXRefCounted<IDXDictionary> {
  public:
   explicit TDXDictionary(IMoaDict* dict) : dict_(dict) {}
+  // Null for a null dictionary.
   static ComPtr<IDXDictionary> New(IMoaDict* dict);
 
   bool __stdcall KeyExists(const std::string& key) override;

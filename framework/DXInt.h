@@ -155,6 +155,17 @@ struct IMoaDict : IUnknown {
   virtual HRESULT __stdcall GetInfo(const char* key, int32_t* outType, int32_t* outSize) = 0;  // 6
 };
 
+// Stream open modes.
+enum StreamMode : int32_t { smRead = 0, smWrite = 2 };
+
+// A member's stored data, handed over for one transfer; the host owns its position and closes it.
+struct IMoaStream : IUnknown {
+  virtual HRESULT __stdcall Open(int32_t mode, int32_t reserved) = 0;  // 4; reserved is 0
+  // Either moves all count bytes and answers 0, or fails; outCount may be null.
+  virtual HRESULT __stdcall Read(void* buffer, int32_t count, int32_t* outCount) = 0;         // 5
+  virtual HRESULT __stdcall Write(const void* buffer, int32_t count, int32_t* outCount) = 0;  // 6
+};
+
 // ---------------------------------------------------------------------------------------------
 // Host services queried from the callback
 

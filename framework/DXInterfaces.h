@@ -109,6 +109,11 @@ struct IDXArgList : IUnknown {
   virtual void __stdcall AddPropList(IDXPropertyList* value) = 0;
 };
 
+// The way back from an IDXArgList to the argument list behind it.
+struct IDXArgListObject : IUnknown {
+  virtual void* __stdcall GetObject() = 0;
+};
+
 struct IDXSymbolManager : IUnknown {
   virtual int32_t __stdcall StringToSymbol(const std::string& name) = 0;
 };

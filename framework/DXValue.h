@@ -47,9 +47,11 @@ class TDXValue final : public DXRefCounted<IDXObject, IDXValue> {
   void __stdcall SetList(IDXList* value) override;
   void __stdcall SetPropList(IDXPropertyList* value) override;
 
+  // Every field but the member reference, which only its setter and its load write.
   void Clear();
 
-  // Conversions from and to the host's values (DXValueHost.cpp).
+  // Conversions from and to the host's values (DXValueHost.cpp). Loading sets the kind and the
+  // fields of the host type only; storing a void or other value leaves the host value as it was.
   void LoadFromHost(IMoaMmValue* values, const HostValue* hostValue);
   void StoreToHost(IMoaMmValue* values, HostValue* hostValue);
 
@@ -57,6 +59,8 @@ class TDXValue final : public DXRefCounted<IDXObject, IDXValue> {
   void* FindInterface(const GUID& iid) override;
 
  private:
+  friend struct DXValueHostConversion;
+
   TDXValueKind kind_ = vkVoid;
   int32_t integer_ = 0;
   double float_ = 0;
@@ -69,6 +73,35 @@ class TDXValue final : public DXRefCounted<IDXObject, IDXValue> {
   MemberRef memberRef_{};
   ComPtr<IDXList> list_;
   ComPtr<IDXPropertyList> propList_;
+};
+
+inline bool IsVoidHostValue(const HostValue& v) { return v.word0 == 0 && v.word1 == 0; }
+
+// A host value the framework makes for its own use: it starts as the host's void (eight zero
+// bytes) and is released through the value service when it goes, whatever happened meanwhile.
+class ScopedHostValue {
+ public:
+  explicit ScopedHostValue(IMoaMmValue* values) : values_(values) {}
+  ~ScopedHostValue() { Release(); }
+  ScopedHostValue(const ScopedHostValue&) = delete;
+  ScopedHostValue& operator=(const ScopedHostValue&) = delete;
+
+  HostValue* Get() { return &value_; }
+  // Hands the value (and its reference) on, to the host as a result.
+  HostValue Detach() {
+    const HostValue v = value_;
+    value_ = HostValue{};
+    return v;
+  }
+  // A void value holds nothing, so there is nothing to give back.
+  void Release() {
+    if (values_ && !IsVoidHostValue(value_)) values_->ValueRelease(&value_);
+    value_ = HostValue{};
+  }
+
+ private:
+  IMoaMmValue* values_;
+  HostValue value_{};
 };
 
 // The integer view of a float: truncated toward zero, 0 when that does not fit 32 bits.

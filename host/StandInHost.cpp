@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "LingoLiterals.h"
+
 namespace host {
 
 // The instance's way to the host: services by QueryInterface, instances for actors, the cache.
@@ -16,7 +18,7 @@ class HostCallback final : public HostObject<dx::IHostCallback> {
     if (!host_.Offers(iid)) return E_NOINTERFACE;
     IUnknown* service = nullptr;
     if (dx::SameGuid(iid, IID_IUnknown)) service = this;
-    else if (dx::SameGuid(iid, dx::IID_IMoaMmValue)) service = host_.values_;
+    else if (dx::SameGuid(iid, dx::IID_IMoaMmValue)) service = static_cast<dx::IMoaMmValue*>(host_.values_);
     else if (dx::SameGuid(iid, dx::IID_IHostAppInfo)) service = host_.appInfo_;
     else if (dx::SameGuid(iid, dx::IID_IHostUtilities)) service = static_cast<dx::IHostUtilities*>(host_.utilities_);
     else if (dx::SameGuid(iid, dx::IID_IHostUtilities2)) service = static_cast<dx::IHostUtilities2*>(host_.utilities_);
@@ -91,18 +93,19 @@ StandInHost::StandInHost()
       values_(new HostValues), registry_(new HostRegistryCache), xtraDict_(new HostDict),
       callback_(new HostCallback(*this)) {
   for (IUnknown* service : std::initializer_list<IUnknown*>{
-           allocator_, appInfo_, static_cast<dx::IHostUtilities*>(utilities_), values_, registry_, xtraDict_,
-           callback_})
+           allocator_, appInfo_, static_cast<dx::IHostUtilities*>(utilities_),
+           static_cast<dx::IMoaMmValue*>(values_), registry_, xtraDict_, callback_})
     service->AddRef();
   appInfo_->SetText(1, "AUTHOR");
+  values_->SetPalette([this](uint8_t index) { return utilities_->PaletteColor(index); });
 }
 
 StandInHost::~StandInHost() {
   Unload();
   // Services the plug-in still holds stay alive with it rather than dangle.
   for (IUnknown* service : std::initializer_list<IUnknown*>{
-           callback_, xtraDict_, registry_, values_, static_cast<dx::IHostUtilities*>(utilities_), appInfo_,
-           allocator_})
+           callback_, xtraDict_, registry_, static_cast<dx::IMoaMmValue*>(values_),
+           static_cast<dx::IHostUtilities*>(utilities_), appInfo_, allocator_})
     service->Release();
 }
 
@@ -229,6 +232,10 @@ std::vector<std::string> StandInHost::LeakReport() const {
   for (const auto& e : registry_->Entries())
     if (e.dict->RefCount() != 1) report.push_back("registry entry dictionary " + GuidText(e.classID) + " still held");
   for (const auto& error : allocator_->Errors()) report.push_back(error);
+  for (const auto& value : values_->LiveValues())
+    report.push_back("host value " + PrintLingo(*values_, value) + " still held " +
+                     std::to_string(values_->References(value)) + " times");
+  for (const auto& error : values_->Errors()) report.push_back(error);
   return report;
 }
 

@@ -1,10 +1,17 @@
 // dxhost: the stand-in host from the command line. dxhost COMMAND PLUGIN [ARGS...]
+#include <windows.h>
+
 #include <cstdio>
+#include <iomanip>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <sstream>
+
 #include "RegistryTranscript.h"
+#include "ScriptSession.h"
 #include "StandInHost.h"
 
 namespace {
@@ -40,6 +47,60 @@ int Register(host::StandInHost& h, const Args&) {
   return 0;
 }
 
+// Calls Lingo methods on one instance of the plug-in's script class:
+//   call PLUGIN [--env TEXT] [--cwd DIR] [--calls FILE] METHOD [ARG...] [, METHOD [ARG...]]...
+// Each result is printed as a Lingo literal, then what the call wrote to the message window.
+// A file of calls holds one call a line, its words as on the command line.
+int Call(host::StandInHost& h, const Args& args) {
+  std::vector<Args> calls(1);
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if ((a == "--env" || a == "--cwd" || a == "--calls") && i + 1 < args.size()) {
+      const std::string& value = args[++i];
+      if (a == "--env") h.SetEnvironment(value);
+      if (a == "--cwd" && !SetCurrentDirectoryA(value.c_str())) {
+        std::fprintf(stderr, "dxhost: cannot enter %s\n", value.c_str());
+        return 2;
+      }
+      if (a == "--calls") {
+        std::ifstream in(value);
+        if (!in) {
+          std::fprintf(stderr, "dxhost: cannot read %s\n", value.c_str());
+          return 2;
+        }
+        for (std::string line; std::getline(in, line);) {
+          Args words;
+          std::istringstream split(line);
+          for (std::string w; split >> std::quoted(w);) words.push_back(w);
+          if (!words.empty()) calls.push_back(words);
+        }
+      }
+    } else if (a == ",") {
+      calls.emplace_back();
+    } else {
+      calls.back().push_back(a);
+    }
+  }
+  host::ScriptSession session(h);
+  if (!session.Ready()) {
+    std::fprintf(stderr, "dxhost: %s\n", session.Error().c_str());
+    return 1;
+  }
+  int exitCode = 0;
+  for (const Args& call : calls) {
+    if (call.empty()) continue;
+    h.Utilities().ClearMessages();
+    const auto result = session.Call(call[0], Args(call.begin() + 1, call.end()));
+    std::printf("%s\n", result.value.c_str());
+    std::fputs(h.Utilities().MessageWindow().c_str(), stdout);
+    if (result.status != 0) {
+      std::fprintf(stderr, "dxhost: %s returned 0x%08lX\n", call[0].c_str(), static_cast<unsigned long>(result.status));
+      exitCode = 1;
+    }
+  }
+  return exitCode;
+}
+
 struct Command {
   const char* name;
   const char* usage;
@@ -49,6 +110,10 @@ struct Command {
 const Command kCommands[] = {
     {"list", "list PLUGIN                 the plug-in's classes and their interfaces", &List},
     {"register", "register PLUGIN             the registry entries the plug-in writes", &Register},
+    {"call", "call PLUGIN [--env TEXT] [--cwd DIR] [--calls FILE] METHOD [ARG...] [, METHOD [ARG...]]...\n"
+             "                              Lingo calls on one instance; arguments are Lingo literals\n"
+             "                              (a word that is none is a string)",
+     &Call},
 };
 
 int Usage() {

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the cross toolchain, Wine and Xvfb on a Debian 12 machine, then builds.
+# Installs the cross toolchain, Wine and Xvfb on a Debian 12 machine, then builds: the cross build,
+# then the native build of the Windows-free code under the sanitizers.
 # Safe to run again: installs only what is missing and re-uses the build tree.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$here/build}
+native=${NATIVE_BUILD_DIR:-$here/build-native}
 
 need=()
 command -v i686-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-i686-posix mingw-w64-tools)
@@ -22,3 +24,6 @@ fi
 
 cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" -j"$(nproc)"
+
+cmake -S "$here/tests/native" -B "$native"
+cmake --build "$native" -j"$(nproc)"

@@ -9,7 +9,7 @@ jobs=$(nproc)
 
 status=0
 if [ -f "$here/tests/native/CMakeLists.txt" ]; then
-  ctest --test-dir "$native" --output-on-failure -j"$jobs" || status=1
+  ctest --test-dir "$native" --output-on-failure --no-tests=error -j"$jobs" || status=1
 fi
 
 export WINEPREFIX="$build/wineprefix" WINEARCH=win32 WINEDEBUG=-all

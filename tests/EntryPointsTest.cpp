@@ -11,11 +11,7 @@ namespace {
 class ProbePluginTest : public HostTest {
  protected:
   std::string PluginFile() const override { return "ProbePlugin.x32"; }
-  probe::State& State() {
-    HMODULE module = GetModuleHandleA("ProbePlugin.x32");
-    auto fn = reinterpret_cast<probe::ProbeStateFn>(reinterpret_cast<void*>(GetProcAddress(module, "ProbeState")));
-    return *fn();
-  }
+  probe::State& State() { return ProbeExport<probe::State>("ProbePlugin.x32", "ProbeState"); }
 };
 
 using GetClassInfoFn = HRESULT(__stdcall*)(dx::IHostAllocator*, dx::ClassInterfaceEntry**);
@@ -254,14 +250,18 @@ TEST_F(ProbePluginTest, RegistryDictionaryIsTheRegisterEntrysOnceRegistered) {
   EXPECT_TRUE(State().initializeHadDictionary);
 }
 
-TEST(TavixPlugins, EachListsItsRegisterClassAlone) {
+TEST(TavixPlugins, EachListsItsClassesThenItsRegisterClass) {
   const struct {
     const char* file;
-    const char* registrationClassID;
+    std::vector<std::string> rows;  // class ID and interface of each entry
   } plugins[] = {
-      {"TavixInfo.x32", "{2D97CFFD-D377-429C-83F0-EB580BCE1CA0}"},
-      {"TavixTreeView.x32", "{54A9925D-7730-444F-A293-DBE1A4956468}"},
-      {"TavixWebBrowser.x32", "{A5EC7E2F-096F-4CC8-8A50-E5959869F82C}"},
+      {"TavixInfo.x32",
+       {"{1B373020-84E2-4A26-8793-F815EC843597} IClassFactory", "{1B373020-84E2-4A26-8793-F815EC843597} IXtraScripting",
+        "{2D97CFFD-D377-429C-83F0-EB580BCE1CA0} IClassFactory", "{2D97CFFD-D377-429C-83F0-EB580BCE1CA0} IXtraRegister"}},
+      {"TavixTreeView.x32",
+       {"{54A9925D-7730-444F-A293-DBE1A4956468} IClassFactory", "{54A9925D-7730-444F-A293-DBE1A4956468} IXtraRegister"}},
+      {"TavixWebBrowser.x32",
+       {"{A5EC7E2F-096F-4CC8-8A50-E5959869F82C} IClassFactory", "{A5EC7E2F-096F-4CC8-8A50-E5959869F82C} IXtraRegister"}},
   };
   for (const auto& p : plugins) {
     SCOPED_TRACE(p.file);
@@ -270,11 +270,11 @@ TEST(TavixPlugins, EachListsItsRegisterClassAlone) {
     ASSERT_TRUE(h.Load(PluginPath(p.file), &error)) << error;
     std::vector<dx::ClassInterfaceEntry> entries;
     ASSERT_EQ(h.ClassInfo(&entries), dx::dxrOK);
-    EXPECT_EQ(h.Allocator().Requests().back(), (3u * 1 + 1) * 40);
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(host::GuidText(entries[0].classID), p.registrationClassID);
-    EXPECT_TRUE(dx::SameGuid(entries[0].interfaceID, dx::IID_IClassFactoryDX));
-    EXPECT_TRUE(dx::SameGuid(entries[1].interfaceID, dx::IID_IXtraRegister));
+    const size_t classes = p.rows.size() / 2;
+    EXPECT_EQ(h.Allocator().Requests().back(), (3 * classes + 1) * 40);
+    std::vector<std::string> rows;
+    for (const auto& e : entries) rows.push_back(host::GuidText(e.classID) + " " + host::InterfaceName(e.interfaceID));
+    EXPECT_EQ(rows, p.rows);
   }
 }
 

@@ -9,11 +9,7 @@ namespace {
 class LifetimeTest : public HostTest {
  protected:
   std::string PluginFile() const override { return "ProbePlugin.x32"; }
-  probe::State& State() {
-    auto fn = reinterpret_cast<probe::ProbeStateFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ProbePlugin.x32"), "ProbeState")));
-    return *fn();
-  }
+  probe::State& State() { return ProbeExport<probe::State>("ProbePlugin.x32", "ProbeState"); }
   host::HostAllocator& Memory() { return host_->Allocator(); }
 };
 

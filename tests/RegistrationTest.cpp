@@ -14,11 +14,7 @@ class RegistrationTest : public HostTest {
  protected:
   std::string PluginFile() const override { return "ScriptPlugin.x32"; }
 
-  scriptprobe::State& State() {
-    auto fn = reinterpret_cast<scriptprobe::ScriptProbeStateFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ScriptPlugin.x32"), "ScriptProbeState")));
-    return *fn();
-  }
+  scriptprobe::State& State() { return ProbeExport<scriptprobe::State>("ScriptPlugin.x32", "ScriptProbeState"); }
 
   const host::HostDict* Entry(const GUID& classID, const GUID& iid) {
     for (const auto& e : host_->Registry().Entries())

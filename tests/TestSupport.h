@@ -2,6 +2,8 @@
 // stand-in host with one plug-in loaded and checks, at the end, that nothing leaked.
 #pragma once
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +15,14 @@ namespace testing_support {
 
 // The full path of a built plug-in (beside the test programs' folder).
 std::string PluginPath(const std::string& fileName);
+
+// What a probe plug-in exports for the tests alone: the result of its __cdecl function name().
+template <class T>
+T& ProbeExport(const char* module, const char* name) {
+  using Fn = T* (__cdecl*)();
+  auto fn = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(module), name)));
+  return *fn();
+}
 
 // The recorded text of a golden file of the tests, as it is stored.
 std::string GoldenText(const std::string& fileName);

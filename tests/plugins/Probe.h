@@ -55,6 +55,5 @@ struct State {
   char moduleFileName[1024];
 };
 
-using ProbeStateFn = State*(__cdecl*)();
 
 }  // namespace probe

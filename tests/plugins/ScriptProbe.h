@@ -29,6 +29,5 @@ struct State {
   BOOL throwInScriptInfo;  // the Throwing class's GetScriptInfo raises while set
 };
 
-using ScriptProbeStateFn = State*(__cdecl*)();
 
 }  // namespace scriptprobe

@@ -1,0 +1,62 @@
+#include "DXArgList.h"
+
+#include <algorithm>
+
+#include "DXValue.h"
+
+namespace dx {
+
+TDXArgList::~TDXArgList() { Clear(); }
+
+ComPtr<IDXArgList> TDXArgList::New() { return ComPtr<IDXArgList>(new TDXArgList); }
+
+TDXArgList* TDXArgList::From(IUnknown* list) {
+  ComPtr<IDXArgListObject> object = QueryAs<IDXArgListObject>(list, IID_IDXArgListObject);
+  if (!object) return nullptr;
+  return dynamic_cast<TDXArgList*>(static_cast<DXObjectBase*>(object->GetObject()));
+}
+
+void* TDXArgList::FindInterface(const GUID& iid) {
+  if (SameGuid(iid, IID_IInterface) || SameGuid(iid, IID_IDXArgListObject))
+    return static_cast<IDXArgListObject*>(this);
+  return nullptr;
+}
+
+ComPtr<IDXValue> TDXArgList::Item(int32_t index) {
+  if (index < 0 || index >= Count()) return TDXValue::New();
+  return ComPtr<IDXValue>(items_[index].Get());
+}
+
+void TDXArgList::Clear() { items_.clear(); }
+
+TDXValue& TDXArgList::Added() {
+  items_.push_back(ComPtr<TDXValue>(new TDXValue));
+  return *items_.back().Get();
+}
+
+// Each setter copies or holds its argument across its own clearing.
+void TDXArgList::AddInteger(int32_t value) { Added().SetInteger(value); }
+void TDXArgList::AddFloat(double value) { Added().SetFloat(value); }
+void TDXArgList::AddString(const std::string& value) { Added().SetString(value); }
+void TDXArgList::AddPoint(const DXPoint& value) { Added().SetPoint(value); }
+void TDXArgList::AddRect(const DXRect& value) { Added().SetRect(value); }
+void TDXArgList::AddColor(uint32_t value) { Added().SetColor(value); }
+void TDXArgList::AddSymbol(int32_t value) { Added().SetSymbol(value); }
+void TDXArgList::AddMemberRef(const MemberRef& value) { Added().SetMemberRef(value); }
+void TDXArgList::AddList(IDXList* value) { Added().SetList(value); }
+void TDXArgList::AddPropList(IDXPropertyList* value) { Added().SetPropList(value); }
+
+void TDXArgList::LoadFromHost(IMoaMmValue* values, const HostValue* hostArgs, int32_t argCount, int32_t first) {
+  Clear();
+  if (!hostArgs || first < 0 || first >= argCount) return;
+  items_.reserve(static_cast<size_t>(argCount - first));
+  for (int32_t i = first; i < argCount; ++i) Added().LoadFromHost(values, &hostArgs[i]);
+}
+
+void StoreArgsToHost(TDXArgList& list, IMoaMmValue* values, HostValue* hostArgs, int32_t start, int32_t n) {
+  if (!hostArgs || start < 0) return;
+  n = std::min(n, list.Count());
+  for (int32_t i = 0; i < n; ++i) list.items_[i]->StoreToHost(values, &hostArgs[start + i]);
+}
+
+}  // namespace dx
