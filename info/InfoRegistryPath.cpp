@@ -1,6 +1,7 @@
 #include "InfoRegistryPath.h"
 
 #include "DXText.h"
+#include "Str_.h"
 
 namespace tavix {
 
@@ -21,20 +22,21 @@ constexpr RootName kRootNames[] = {
 
 RegistryPath SplitRegistryPath(const std::string& chemin) {
   RegistryPath path;
-  const size_t slash = chemin.find('\\');
-  if (slash == std::string::npos) {
+  const int32_t slash = dx::StrNthPos(chemin, "\\", 1);
+  // Without a backslash no part of the text is a root name.
+  if (slash == 0) {
     path.key = chemin;
     return path;
   }
-  const std::string rootName = chemin.substr(0, slash);
+  const std::string rootName = dx::StrLeftPart(chemin, slash - 1);
   for (const RootName& row : kRootNames)
     if (dx::SameTextAscii(rootName, row.name)) {
       path.root = row.root;
       path.rootNamed = true;
     }
-  // The system refuses a path that starts with a backslash; "ROOT\\Key" means ROOT\Key.
-  const size_t start = chemin.find_first_not_of('\\', slash);
-  if (start != std::string::npos) path.key = chemin.substr(start);
+  // The system refuses a path that starts with a backslash; ROOT\\\\Key means ROOT\\Key.
+  path.key = dx::StrTailFrom(chemin, slash + 1);
+  path.key.erase(0, path.key.find_first_not_of('\\'));
   return path;
 }
 
