@@ -1,5 +1,6 @@
 // The registry: read, write and delete values and keys, list subkeys and value names. Every key
 // is named by one text, Chemin: a root name, a backslash, then the key's path.
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
