@@ -44,14 +44,16 @@ bool ReadPackedDIBLayout(const uint8_t* block, size_t size, PackedDIBLayout& lay
     if (h.biCompression != BI_RGB) return false;
     tableBytes = h.biClrUsed ? uint64_t{4} * h.biClrUsed : ColourTableBytes(bpp);
   } else if (h.biCompression == BI_BITFIELDS && bpp != 24) {
-    // Three masks follow a 40-byte header; the longer headers hold them.
+    // Three masks follow a 40-byte header; headers of 52 bytes and more hold them.
     if (h.biSize == sizeof h) tableBytes = 12;
+    else if (h.biSize < 52) return false;
   } else if (h.biCompression != BI_RGB) {
     return false;
   }
   const uint64_t rows = h.biHeight < 0 ? -int64_t{h.biHeight} : h.biHeight;
   const uint64_t offset = h.biSize + tableBytes;
-  if (offset + RowBytes(h.biWidth, bpp) * rows > size) return false;
+  // Divided, not multiplied: width and height may be anything up to 2^31.
+  if (offset > size || RowBytes(h.biWidth, bpp) > (size - offset) / rows) return false;
   layout.width = h.biWidth;
   layout.rows = static_cast<int32_t>(rows);
   layout.bitsPerPixel = bpp;
@@ -250,8 +252,8 @@ bool TDXCastMemberMedia::SetImage(HBITMAP bitmap, bool flag) {
   if (width <= 0 || height == 0 || height == INT32_MIN || !KnownDepth(bpp)) return false;
   const uint64_t rows = height < 0 ? -int64_t{height} : height;
   const uint64_t offset = sizeof(BITMAPINFOHEADER) + ColourTableBytes(bpp);
+  if (RowBytes(width, bpp) > (INT32_MAX - offset) / rows) return false;
   const uint64_t total = offset + RowBytes(width, bpp) * rows;
-  if (total > INT32_MAX) return false;
 
   BITMAPINFOHEADER header = DXDIBHeader(width, height, bpp);
   header.biXPelsPerMeter = kImagePixelsPerMetre;

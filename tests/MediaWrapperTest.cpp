@@ -351,6 +351,12 @@ TEST_F(MediaWrapperTest, GetImageRefusesAHeaderThatDoesNotFitItsBlock) {
          d.bpp = 32;
          d.compression = BI_BITFIELDS;
        })},
+      {"bit fields after a header of odd size", image([](StoredDIB& d) {
+         d.bpp = 32;
+         d.compression = BI_BITFIELDS;
+         d.headerSize = 44;
+         d.table = {0xFF0000, 0xFF00, 0xFF};
+       })},
       {"compressed rows", image([](StoredDIB& d) {
          d.bpp = 8;
          d.compression = BI_RLE8;
