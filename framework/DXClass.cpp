@@ -6,6 +6,7 @@
 #include "DXClassTable.h"
 #include "DXDictionary.h"
 #include "DXGuard.h"
+#include "DXMovie.h"
 #include "DXText.h"
 #include "DXSymbolManager.h"
 #include "DXValue.h"
@@ -176,6 +177,18 @@ void TDXClass::HostFree(void* block) const {
 
 ComPtr<IDXSymbolManager> TDXClass::GetSymbolManager() const {
   return TDXSymbolManager::New(GetValueInterface().Get());
+}
+
+ComPtr<IDXMovie> TDXClass::GetMovie() {
+  movieCache_.Reset();
+  auto player = QueryAs<IHostPlayer>(HostCallback().Get(), IID_IHostPlayer);
+  if (!player) return nullptr;
+  ComPtr<IMoaDrMovie> movie;
+  player->GetActiveMovie(movie.Out());
+  // A host between movies has none to give.
+  if (!movie) return nullptr;
+  movieCache_ = TDXMovie::New(this, movie.Get());
+  return movieCache_;
 }
 
 }  // namespace dx

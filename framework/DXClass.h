@@ -12,6 +12,7 @@
 #include "DXInt.h"
 #include "DXInterfaces.h"
 #include "DXMeta.h"
+#include "DXMovieInterfaces.h"
 
 namespace dx {
 
@@ -79,6 +80,9 @@ class TDXClass {
   void HostFree(void* block) const;
   ComPtr<IDXSymbolManager> GetSymbolManager() const;
   int32_t ContextState() const { return contextState_; }
+  // A new wrapper of the host's active movie, kept as the movie cache too; null without one.
+  ComPtr<IDXMovie> GetMovie();
+  const ComPtr<IDXMovie>& MovieCache() const { return movieCache_; }
 
   // The host-facing plumbing shared by every interface of the object.
   HRESULT HostQueryInterface(REFIID iid, void** out);
@@ -126,6 +130,7 @@ class TDXClass {
   TDXValue* valueObject_ = nullptr;
   ComPtr<IDXDictionary> registryDictionary_;
   int32_t contextState_ = 0;
+  ComPtr<IDXMovie> movieCache_;
 };
 
 // Makes the object of class cls for the record in memory from the record's allocator; null when

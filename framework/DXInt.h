@@ -219,15 +219,124 @@ struct IHostPlayer : IUnknown {
   virtual HRESULT __stdcall GetActiveMovie(IMoaDrMovie** out) = 0;  // 4; fails without a movie
 };
 
-// Relocatable host memory.
+// Relocatable host memory. Allocate, size and lock give their value, not a status.
 struct IHostHandles : IUnknown {
-  virtual HANDLE __stdcall AllocHandle(ULONG size) = 0;        // 4
+  virtual HANDLE __stdcall AllocHandle(ULONG size) = 0;        // 4; null when refused
   virtual HRESULT __stdcall Reserved5() = 0;                   // 5
   virtual void __stdcall FreeHandle(HANDLE h) = 0;             // 6
-  virtual ULONG __stdcall HandleSize(HANDLE h) = 0;            // 7
+  virtual int32_t __stdcall HandleSize(HANDLE h) = 0;          // 7; negative for a bad handle
   virtual HRESULT __stdcall Reserved8() = 0;                   // 8
-  virtual void* __stdcall LockHandle(HANDLE h) = 0;            // 9
+  virtual void* __stdcall LockHandle(HANDLE h) = 0;            // 9; null for a bad handle
   virtual void __stdcall UnlockHandle(HANDLE h) = 0;           // 10
+};
+
+// ---------------------------------------------------------------------------------------------
+// The movie, its casts and cast members, reached through IHostPlayer
+
+struct IMoaDrCast;
+struct IMoaDrCastMem;
+
+// A media of a cast member, exchanged with its media read and write: label and format are host
+// symbols ("Text" and "moaHandle", "Image" and "winDIB", ...); data is a handle of the format's
+// kind (a host memory handle for "moaHandle", a global memory block for "winDIB").
+struct MediaInfo {
+  int32_t label;
+  int32_t format;
+  HANDLE data;
+  int32_t options;
+  int32_t reserved[2];
+};
+static_assert(sizeof(MediaInfo) == 24);
+static_assert(offsetof(MediaInfo, format) == 4 && offsetof(MediaInfo, data) == 8);
+static_assert(offsetof(MediaInfo, options) == 12 && offsetof(MediaInfo, reserved) == 16);
+
+// Image write options: 1, and the flag bit of the caller's Boolean.
+inline constexpr int32_t kImageOptions = 1;
+inline constexpr int32_t kImageOptionsFlag = 0x00010000;
+
+// 27 operations. A property write takes its own reference on the value; names are zero-terminated.
+struct IMoaDrMovie : IUnknown {
+  virtual HRESULT __stdcall GetProp(int32_t symbol, HostValue* out) = 0;                            // 4
+  virtual HRESULT __stdcall SetProp(int32_t symbol, const HostValue* value) = 0;                    // 5
+  virtual HRESULT __stdcall Reserved6() = 0;                                                        // 6
+  virtual HRESULT __stdcall Reserved7() = 0;                                                        // 7
+  virtual HRESULT __stdcall Reserved8() = 0;                                                        // 8
+  // Runs a movie handler; a handler the movie does not have gives a failure status.
+  virtual HRESULT __stdcall CallHandler(int32_t handler, int32_t argCount, HostValue* args,
+                                        HostValue* result) = 0;                                     // 9
+  virtual HRESULT __stdcall GetCastCount(int32_t* out) = 0;                                         // 10
+  // Casts count from 1; the cast comes with one reference for the caller.
+  virtual HRESULT __stdcall GetCast(int32_t number, IMoaDrCast** out) = 0;                          // 11
+  virtual HRESULT __stdcall GetCastByName(const char* name, IMoaDrCast** out) = 0;                  // 12
+  virtual HRESULT __stdcall Reserved13() = 0;                                                       // 13
+  // A new empty cast named name; flag is -1 or 0.
+  virtual HRESULT __stdcall NewCast(const char* name, int32_t flag, int32_t* outNumber) = 0;        // 14
+  // Adds a cast named name kept in the file path.
+  virtual HRESULT __stdcall AddCast(const char* name, const char* path, int32_t* outNumber) = 0;    // 15
+  virtual HRESULT __stdcall RemoveCast(int32_t number) = 0;                                         // 16
+  // The first member of that name, searching the casts in order.
+  virtual HRESULT __stdcall MemberRefOfName(const char* name, MemberRef* out) = 0;                  // 17
+  virtual HRESULT __stdcall GetCastMember(const MemberRef* ref, IMoaDrCastMem** out) = 0;           // 18
+  virtual HRESULT __stdcall Reserved19() = 0;                                                       // 19
+  virtual HRESULT __stdcall Reserved20() = 0;                                                       // 20
+  virtual HRESULT __stdcall Reserved21() = 0;                                                       // 21
+  virtual HRESULT __stdcall FrameOfLabel(const char* label, int32_t* out) = 0;                      // 22
+  // Writes at most size bytes; a frame without a label writes nothing.
+  virtual HRESULT __stdcall LabelOfFrame(int32_t frame, char* buffer, int32_t size) = 0;            // 23
+  virtual HRESULT __stdcall Reserved24() = 0;                                                       // 24
+  virtual HRESULT __stdcall Reserved25() = 0;                                                       // 25
+  virtual HRESULT __stdcall Reserved26() = 0;                                                       // 26
+  // Sends a message to sprites; args[0] comes void.
+  virtual HRESULT __stdcall SendSpriteMessage(int32_t a, int32_t b, int32_t argCount, HostValue* args,
+                                              HostValue* result, int32_t* outHandled) = 0;          // 27
+};
+
+// The movie's second interface, asked from the movie: its first 27 operations are the movie's own.
+struct IHostMovie2 : IMoaDrMovie {
+  virtual HRESULT __stdcall Reserved28() = 0;                   // 28
+  virtual HRESULT __stdcall Reserved29() = 0;                   // 29
+  virtual HRESULT __stdcall Movie2Request(int32_t a, int32_t b) = 0;  // 30
+};
+
+// 18 operations. Member numbers count from 1 within the cast.
+struct IMoaDrCast : IUnknown {
+  virtual HRESULT __stdcall GetProp(int32_t symbol, HostValue* out) = 0;             // 4
+  virtual HRESULT __stdcall SetProp(int32_t symbol, const HostValue* value) = 0;     // 5
+  // The cast's number in that movie.
+  virtual HRESULT __stdcall GetIndex(IMoaDrMovie* movie, int32_t* out) = 0;          // 6
+  // Numbers of used and of free member slots: the first, the next after a number, the last.
+  virtual HRESULT __stdcall FirstUsedMember(int32_t* out) = 0;                       // 7
+  virtual HRESULT __stdcall NextUsedMember(int32_t after, int32_t* out) = 0;         // 8
+  virtual HRESULT __stdcall LastUsedMember(int32_t* out) = 0;                        // 9
+  virtual HRESULT __stdcall FirstFreeMember(int32_t* out) = 0;                       // 10
+  virtual HRESULT __stdcall NextFreeMember(int32_t after, int32_t* out) = 0;         // 11
+  virtual HRESULT __stdcall LastFreeMember(int32_t* out) = 0;                        // 12
+  virtual HRESULT __stdcall MemberIndexOfName(const char* name, int32_t* out) = 0;   // 13
+  virtual HRESULT __stdcall Reserved14() = 0;                                        // 14
+  // A new member of the type (a host symbol such as #text) in an empty slot.
+  virtual HRESULT __stdcall NewMember(int32_t number, int32_t type) = 0;             // 15
+  virtual HRESULT __stdcall DeleteMember(int32_t number) = 0;                        // 16
+  // Copies member number of this cast into slot destNumber of dest.
+  virtual HRESULT __stdcall CopyMember(int32_t number, IMoaDrCast* dest, int32_t destNumber) = 0;  // 17
+  virtual HRESULT __stdcall Request(const char* text) = 0;                           // 18
+};
+
+// What owns media: properties, and the media read and write. The read fills data with a handle
+// that becomes the caller's; the write takes its own copy of data.
+struct IMoaDrMediaOwner : IUnknown {
+  virtual HRESULT __stdcall GetProp(int32_t symbol, HostValue* out) = 0;             // 4
+  virtual HRESULT __stdcall SetProp(int32_t symbol, const HostValue* value) = 0;     // 5
+  virtual HRESULT __stdcall GetMedia(MediaInfo* info) = 0;                           // 6
+  virtual HRESULT __stdcall SetMedia(const MediaInfo* info) = 0;                     // 7
+};
+
+// 12 operations; its first seven are a media owner's, so a member is used as one without a query.
+struct IMoaDrCastMem : IMoaDrMediaOwner {
+  virtual HRESULT __stdcall Reserved8() = 0;   // 8
+  virtual HRESULT __stdcall Reserved9() = 0;   // 9
+  virtual HRESULT __stdcall Reserved10() = 0;  // 10
+  virtual HRESULT __stdcall Reserved11() = 0;  // 11
+  virtual HRESULT __stdcall Reserved12() = 0;  // 12
 };
 
 // Services queried from IMoaMmValue.

@@ -22,6 +22,7 @@ class HostCallback final : public HostObject<dx::IHostCallback> {
     else if (dx::SameGuid(iid, dx::IID_IHostAppInfo)) service = host_.appInfo_;
     else if (dx::SameGuid(iid, dx::IID_IHostUtilities)) service = static_cast<dx::IHostUtilities*>(host_.utilities_);
     else if (dx::SameGuid(iid, dx::IID_IHostUtilities2)) service = static_cast<dx::IHostUtilities2*>(host_.utilities_);
+    else service = host_.movies_->Service(iid);
     if (!service) return E_NOINTERFACE;
     service->AddRef();
     *out = service;
@@ -98,10 +99,12 @@ StandInHost::StandInHost()
     service->AddRef();
   appInfo_->SetText(1, "AUTHOR");
   values_->SetPalette([this](uint8_t index) { return utilities_->PaletteColor(index); });
+  movies_ = std::make_unique<HostMovieServices>(*values_);
 }
 
 StandInHost::~StandInHost() {
   Unload();
+  movies_.reset();
   // Services the plug-in still holds stay alive with it rather than dangle.
   for (IUnknown* service : std::initializer_list<IUnknown*>{
            callback_, xtraDict_, registry_, static_cast<dx::IMoaMmValue*>(values_),
@@ -236,6 +239,7 @@ std::vector<std::string> StandInHost::LeakReport() const {
     report.push_back("host value " + PrintLingo(*values_, value) + " still held " +
                      std::to_string(values_->References(value)) + " times");
   for (const auto& error : values_->Errors()) report.push_back(error);
+  for (const auto& line : movies_->LeakReport()) report.push_back(line);
   return report;
 }
 

@@ -14,6 +14,7 @@
 #include "HostAllocator.h"
 #include "HostRegistry.h"
 #include "HostServices.h"
+#include "HostMovie.h"
 #include "HostValues.h"
 
 namespace host {
@@ -86,6 +87,9 @@ class StandInHost {
   HostAllocator& Allocator() { return *allocator_; }
   HostAppInfo& AppInfo() { return *appInfo_; }
   HostUtilities& Utilities() { return *utilities_; }
+  // The movie model: the player (no movie until one is opened) and the memory handles.
+  HostPlayer& Player() { return movies_->Player(); }
+  HostHandles& Handles() { return movies_->Handles(); }
   HostValues& Values() { return *values_; }
   HostRegistryCache& Registry() { return *registry_; }
   HostDict& XtraDict() { return *xtraDict_; }
@@ -124,6 +128,7 @@ class StandInHost {
   std::vector<GUID> withheld_;
   // Instances made for the plug-in through the callback (actors), ended with the host.
   std::vector<std::unique_ptr<Instance>> actors_;
+  std::unique_ptr<HostMovieServices> movies_;
 };
 
 std::string GuidText(const GUID& g);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "MovieOptions.h"
 #include "RegistryTranscript.h"
 #include "ScriptSession.h"
 #include "StandInHost.h"
@@ -51,7 +52,15 @@ int Register(host::StandInHost& h, const Args&) {
 //   call PLUGIN [--env TEXT] [--cwd DIR] [--calls FILE] METHOD [ARG...] [, METHOD [ARG...]]...
 // Each result is printed as a Lingo literal, then what the call wrote to the message window.
 // A file of calls holds one call a line, its words as on the command line.
-int Call(host::StandInHost& h, const Args& args) {
+int Call(host::StandInHost& h, const Args& given) {
+  Args args = given;
+  host::MovieOptions movie;
+  std::string error;
+  if (!movie.Take(args, &error)) {
+    std::fprintf(stderr, "dxhost: %s\n", error.c_str());
+    return 2;
+  }
+  movie.Apply(h);
   std::vector<Args> calls(1);
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -98,6 +107,7 @@ int Call(host::StandInHost& h, const Args& args) {
       exitCode = 1;
     }
   }
+  std::fputs(movie.Report(h).c_str(), stdout);
   return exitCode;
 }
 
@@ -119,6 +129,7 @@ const Command kCommands[] = {
 int Usage() {
   std::fprintf(stderr, "usage: dxhost COMMAND PLUGIN [ARGS...]\n");
   for (const auto& c : kCommands) std::fprintf(stderr, "  dxhost %s\n", c.usage);
+  std::fprintf(stderr, "movie options of call:\n%s\n", host::MovieOptions::Usage());
   return 2;
 }
 

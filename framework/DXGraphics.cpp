@@ -1,0 +1,45 @@
+#include "DXGraphics.h"
+
+namespace dx {
+
+namespace {
+constexpr LONG kPixelsPerMetre = 1000;
+}  // namespace
+
+BITMAPINFOHEADER DXDIBHeader(int32_t width, int32_t height, int32_t bitsPerPixel) {
+  BITMAPINFOHEADER h{};
+  h.biSize = sizeof h;
+  h.biWidth = width;
+  h.biHeight = height;
+  h.biPlanes = 1;
+  h.biBitCount = static_cast<WORD>(bitsPerPixel);
+  h.biCompression = BI_RGB;
+  h.biXPelsPerMeter = kPixelsPerMetre;
+  h.biYPelsPerMeter = kPixelsPerMetre;
+  return h;
+}
+
+bool DXCreateDIB(int32_t width, int32_t height, int32_t bitsPerPixel, HBITMAP& bitmap, HDC& dc,
+                 BITMAPINFOHEADER& header, void*& bits) {
+  dc = CreateCompatibleDC(nullptr);
+  header = DXDIBHeader(width, height, bitsPerPixel);
+  bits = nullptr;
+  bitmap = CreateDIBSection(dc, reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bitmap || !dc) return false;
+  SelectObject(dc, bitmap);
+  return true;
+}
+
+bool DXCreateDIB24(int32_t width, int32_t height, HBITMAP& bitmap, HDC& dc, BITMAPINFOHEADER& header,
+                   void*& bits) {
+  return DXCreateDIB(width, height, 24, bitmap, dc, header, bits);
+}
+
+void DXFreeDIB(HBITMAP& bitmap, HDC& dc) {
+  if (dc) DeleteDC(dc);
+  if (bitmap) DeleteObject(bitmap);
+  bitmap = nullptr;
+  dc = nullptr;
+}
+
+}  // namespace dx
