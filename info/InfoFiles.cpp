@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "DXGuard.h"
 #include "DXLingoList.h"
+#include "DXMovieInterfaces.h"
 #include "FileListing.h"
 #include "FileNames.h"
 #include "FileUtils.h"
 #include "InfoMethods.h"
+#include "Str_.h"
 #include "TavixInfoUnit.h"
 #include "TextLines.h"
 #include "VersionInfo.h"
@@ -108,6 +111,27 @@ void RunChangeFileExt(TTavixInfo&, IDXArgList& args, IDXValue& result) {
   result.SetString(ChangeFileExt(StringArg(args, 1), StringArg(args, 2)));
 }
 
+// Sets the text of the member named name in the active movie; false when there is no such member
+// or the host refuses the text.
+bool SetMemberText(TTavixInfo& self, const std::string& name, const std::string& text) {
+  return dx::GuardedValue(false, [&] {
+    const dx::ComPtr<dx::IDXMovie> movie = self.GetMovie();
+    const dx::ComPtr<dx::IDXCastMember> member = movie ? movie->GetCastMemberByName(name) : nullptr;
+    if (!member) return false;
+    const dx::ComPtr<IDXValue> value = self.NewValue();
+    value->SetString(text);
+    return member->SetProp(TTavixInfo::TextSymbol(), value.Get());
+  });
+}
+
+void RunLoadTextFile(TTavixInfo& self, IDXArgList& args, IDXValue& result) {
+  const std::string name = StringArg(args, 1);
+  if (!IsExistingFile(name)) return result.SetBoolean(false);
+  // A member's text is a zero-ended string of the host, and ends its lines with CR alone.
+  const std::string text = JoinLines(SplitLines(UpToFirstZero(ReadWholeFile(name))));
+  result.SetBoolean(SetMemberText(self, StringArg(args, 2), dx::StrReplaceAll(text, "\r\n", "\r")));
+}
+
 void RunCreateFile(TTavixInfo&, IDXArgList& args, IDXValue& result) {
   result.SetBoolean(WriteWholeFile(StringArg(args, 1), ""));
 }
@@ -138,8 +162,8 @@ constexpr InfoMethodRow kFileMethods[] = {
     {4, &RunRenameFile},        {5, &RunDeleteFile},       {6, &RunCopyFile},         {7, &RunCreateDirectory},
     {8, &RunDeleteDirectory},   {9, &RunFileVersion},      {20, &RunListSubDir},      {21, &RunListFileInDir},
     {22, &RunExtractFileName},  {23, &RunExtractFilePath}, {24, &RunExtractFileExt},  {25, &RunChangeFileExt},
-    {55, &RunCreateFile},       {56, &RunCreateTextFile},  {57, &RunAddTextToFile},   {66, &RunGetFileAttributes},
-    {67, &RunSetFileAttributes},
+    {54, &RunLoadTextFile},     {55, &RunCreateFile},      {56, &RunCreateTextFile},  {57, &RunAddTextToFile},
+    {66, &RunGetFileAttributes}, {67, &RunSetFileAttributes},
 };
 
 }  // namespace

@@ -456,6 +456,47 @@ TEST_F(InfoFilesTest, AddTextToFileKeepsTheFilesAttributes) {
   EXPECT_EQ(GetFileAttributesA(In("f.txt").c_str()), DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE});
 }
 
+TEST_F(InfoFilesTest, LoadTextFileSetsTheMembersTextWithCrLineEnds) {
+  host::HostMovie& movie = host_->Player().OpenMovie();
+  host::HostCast& internal = movie.AppendCast("Internal");
+  host::HostMember& member = *internal.AddMember(1, "Story", "text");
+  internal.AddMember(2, "Pic", "bitmap");
+  host::HostMember& other = *movie.AppendCast("Extra").AddMember(3, "Other", "field");
+  struct Case {
+    std::string bytes, text;
+  };
+  const Case cases[] = {
+      {"a\nb", "a\rb\r"},
+      {"a\r\nb\r\n", "a\rb\r"},
+      {"a\rb\n\nc", "a\rb\r\rc\r"},
+      {"", ""},
+      {std::string("a\nb\0c\n", 6), "a\rb\r"},  // the host's text ends at a zero byte
+  };
+  for (const auto& c : cases) {
+    Write(In("f.txt"), c.bytes);
+    EXPECT_EQ(CallS("LoadTextFile", {In("f.txt"), "Story"}), "1") << c.bytes;
+    EXPECT_EQ(member.Text(), c.text) << c.bytes;
+  }
+  Write(In("f.txt"), "x");
+  SetLocalWriteTime(In("f.txt"), 1970, 6, 1, 12, 0, 0);
+  EXPECT_EQ(CallS("LoadTextFile", {In("f.txt"), "Other"}), "1") << "any cast, any date";
+  EXPECT_EQ(other.Text(), "x\r");
+  EXPECT_EQ(CallS("LoadTextFile", {In("missing.txt"), "Story"}), "0");
+  EXPECT_EQ(CallS("LoadTextFile", {In("f.txt"), "Nobody"}), "0");
+  EXPECT_EQ(CallS("LoadTextFile", {In("f.txt"), "Pic"}), "0") << "a bitmap has no text to set";
+  EXPECT_EQ(member.Text(), "a\rb\r");
+}
+
+TEST_F(InfoFilesTest, LoadTextFileWithoutAMovieOrAReadableFile) {
+  Write(In("f.txt"), "x");
+  EXPECT_EQ(CallS("LoadTextFile", {In("f.txt"), "Story"}), "0") << "no active movie";
+  host_->Player().OpenMovie().AppendCast("Internal").AddMember(1, "Story", "text");
+  HANDLE locked = CreateFileA(In("f.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(locked, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CallS("LoadTextFile", {In("f.txt"), "Story"}), kVoid);
+  CloseHandle(locked);
+}
+
 TEST_F(InfoFilesTest, CreateTextFileWritesEachLineWithCrLf) {
   struct Case {
     std::string text, bytes;
