@@ -13,6 +13,7 @@
 #include "FileListing.h"
 #include "FileNames.h"
 #include "FileUtils.h"
+#include "InfoArgs.h"
 #include "InfoMethods.h"
 #include "Str_.h"
 #include "TavixInfoUnit.h"
@@ -26,18 +27,6 @@ namespace {
 using dx::IDXArgList;
 using dx::IDXValue;
 
-std::string StringArg(IDXArgList& args, int32_t k) {
-  const auto value = args.Item(k);
-  return value ? value->GetString() : std::string();
-}
-int32_t IntegerArg(IDXArgList& args, int32_t k) {
-  const auto value = args.Item(k);
-  return value ? value->GetInteger() : 0;
-}
-bool BooleanArg(IDXArgList& args, int32_t k) {
-  const auto value = args.Item(k);
-  return value && value->GetBoolean();
-}
 
 // The Lingo names of several methods are Win32 macros; the handlers carry a prefix.
 void RunFileExists(TTavixInfo&, IDXArgList& args, IDXValue& result) { result.SetBoolean(IsExistingFile(StringArg(args, 1))); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DXLingoList.h"
+#include "InfoArgs.h"
 #include "InfoMethods.h"
 #include "InfoRegistryAccess.h"
 #include "TavixInfoUnit.h"
@@ -17,7 +18,6 @@ namespace {
 using dx::IDXArgList;
 using dx::IDXValue;
 
-std::string StringArg(IDXArgList& args, int32_t index) { return args.Item(index)->GetString(); }
 
 // How a method opens the key it names.
 struct KeyUse {
