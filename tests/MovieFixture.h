@@ -12,22 +12,10 @@
 
 namespace testing_support {
 
-class MovieTest : public HostTest {
+class MovieTest : public ProbeTest<movieprobe::IMovieProbe> {
  protected:
+  MovieTest() : ProbeTest(movieprobe::CLSID_MovieProbe, movieprobe::IID_IMovieProbe) {}
   std::string PluginFile() const override { return "MoviePlugin.x32"; }
-
-  void SetUp() override {
-    HostTest::SetUp();
-    instance_ = host_->NewInstance(movieprobe::CLSID_MovieProbe);
-    ASSERT_TRUE(instance_);
-    probe_ = instance_->Get<movieprobe::IMovieProbe>(movieprobe::IID_IMovieProbe);
-    ASSERT_TRUE(probe_);
-  }
-  void TearDown() override {
-    probe_.Reset();
-    instance_.reset();
-    HostTest::TearDown();
-  }
 
   // The active movie: cast 1 "Internal" with 1 "M" (text "hello"), 2 "Pic" (bitmap, no image)
   // and 5 "Notes" (field); cast 2 "Extra" with 3 "N" (text).
@@ -48,19 +36,6 @@ class MovieTest : public HostTest {
   int32_t Movie() { return probe_->GetMovie(); }
   int32_t Cast(int32_t number) { return probe_->GetCast(Movie(), number); }
   int32_t Media(int32_t cast, int32_t member) { return probe_->Media(probe_->GetCastMember(Movie(), cast, member)); }
-
-  host::HostValues& Values() { return host_->Values(); }
-  // A host value from Lingo text; the caller releases it (host::OwnedValue).
-  dx::HostValue Lingo(const std::string& text) {
-    dx::HostValue v{};
-    std::string error;
-    EXPECT_TRUE(host::ParseLingo(Values(), text, &v, &error)) << text << ": " << error;
-    return v;
-  }
-  std::string Print(const dx::HostValue& value) { return host::PrintLingo(Values(), value); }
-
-  std::unique_ptr<host::Instance> instance_;
-  dx::ComPtr<movieprobe::IMovieProbe> probe_;
 };
 
 // The text a probe operation writes into a buffer of 256 bytes.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "LingoLiterals.h"
 #include "StandInHost.h"
 
 namespace testing_support {
@@ -53,6 +54,45 @@ class HostTest : public ::testing::Test {
   void Reload();
 
   std::unique_ptr<host::StandInHost> host_;
+};
+
+// A host test with one instance of a probe class and its probe interface, and Lingo text for
+// host values.
+template <class Probe>
+class ProbeTest : public HostTest {
+ protected:
+  ProbeTest(const GUID& classID, const GUID& probeID) : classID_(classID), probeID_(probeID) {}
+
+  void SetUp() override {
+    HostTest::SetUp();
+    if (HasFatalFailure()) return;
+    instance_ = host_->NewInstance(classID_);
+    ASSERT_TRUE(instance_);
+    probe_ = instance_->Get<Probe>(probeID_);
+    ASSERT_TRUE(probe_);
+  }
+  void TearDown() override {
+    probe_.Reset();
+    instance_.reset();
+    HostTest::TearDown();
+  }
+
+  host::HostValues& Values() { return host_->Values(); }
+  // A host value from Lingo text; the caller releases it (host::OwnedValue).
+  dx::HostValue Lingo(const std::string& text) {
+    dx::HostValue v{};
+    std::string error;
+    EXPECT_TRUE(host::ParseLingo(Values(), text, &v, &error)) << text << ": " << error;
+    return v;
+  }
+  std::string Print(const dx::HostValue& value) { return host::PrintLingo(Values(), value); }
+
+  std::unique_ptr<host::Instance> instance_;
+  dx::ComPtr<Probe> probe_;
+
+ private:
+  GUID classID_;
+  GUID probeID_;
 };
 
 }  // namespace testing_support

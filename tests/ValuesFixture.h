@@ -12,32 +12,10 @@
 
 namespace testing_support {
 
-class ValuesTest : public HostTest {
+class ValuesTest : public ProbeTest<valuesprobe::IValuesProbe> {
  protected:
+  ValuesTest() : ProbeTest(valuesprobe::CLSID_ValuesProbe, valuesprobe::IID_IValuesProbe) {}
   std::string PluginFile() const override { return "ValuesPlugin.x32"; }
-
-  void SetUp() override {
-    HostTest::SetUp();
-    instance_ = host_->NewInstance(valuesprobe::CLSID_ValuesProbe);
-    ASSERT_TRUE(instance_);
-    probe_ = instance_->Get<valuesprobe::IValuesProbe>(valuesprobe::IID_IValuesProbe);
-    ASSERT_TRUE(probe_);
-  }
-  void TearDown() override {
-    probe_.Reset();
-    instance_.reset();
-    HostTest::TearDown();
-  }
-
-  host::HostValues& Values() { return host_->Values(); }
-
-  // A host value from Lingo text; the caller releases it (host::OwnedValue).
-  dx::HostValue Lingo(const std::string& text) {
-    dx::HostValue v{};
-    std::string error;
-    EXPECT_TRUE(host::ParseLingo(Values(), text, &v, &error)) << text << ": " << error;
-    return v;
-  }
 
   dx::ComPtr<dx::IDXValue> NewValue() { return dx::ComPtr<dx::IDXValue>::Adopt(probe_->NewValue()); }
   dx::ComPtr<dx::IDXArgList> NewArgList() { return dx::ComPtr<dx::IDXArgList>::Adopt(probe_->NewArgList()); }
@@ -59,9 +37,6 @@ class ValuesTest : public HostTest {
     probe_->Store(value, h.Get());
     return host::PrintLingo(Values(), *h);
   }
-
-  std::unique_ptr<host::Instance> instance_;
-  dx::ComPtr<valuesprobe::IValuesProbe> probe_;
 };
 
 }  // namespace testing_support
