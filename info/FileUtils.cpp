@@ -36,6 +36,7 @@ FoundEntry EntryOf(const WIN32_FIND_DATAA& data) {
   FoundEntry entry;
   entry.name.assign(data.cFileName, strnlen(data.cFileName, sizeof data.cFileName));
   entry.attributes = data.dwFileAttributes;
+  entry.reparseTag = data.dwReserved0;
   entry.size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
   entry.lastWrite = data.ftLastWriteTime;
   return entry;
@@ -46,11 +47,14 @@ bool Allowed(const WIN32_FIND_DATAA& data, DWORD mask) { return (data.dwFileAttr
 // Calls take(entry) for each matching entry until it returns false.
 template <class Take>
 void Search(const std::string& pattern, DWORD mask, Take take) {
-  WIN32_FIND_DATAA data;
+  // Zeroed before every entry: not every system fills the reparse tag, and one it leaves
+  // unwritten must read as "no kind reported", not as the last entry's.
+  WIN32_FIND_DATAA data{};
   FindHandle find(FindFirstFileA(pattern.c_str(), &data));
   if (!find.Valid()) return;
   do {
     if (Allowed(data, mask) && !take(EntryOf(data))) return;
+    data = WIN32_FIND_DATAA{};
   } while (FindNextFileA(find.Get(), &data));
 }
 
@@ -204,12 +208,32 @@ std::string ReadWholeFile(const std::string& name) {
 
 bool WriteWholeFile(const std::string& name, const std::string& bytes) { return WriteNewFile(name, bytes, false); }
 
+namespace {
+
+// A name that is a link, or a file with other names: replacing it would replace only the name.
+bool IsLinkedFile(const std::string& path, DWORD attributes) {
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return true;
+  FileHandle file(CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  BY_HANDLE_FILE_INFORMATION info;
+  return file.Valid() && GetFileInformationByHandle(file.Get(), &info) && info.nNumberOfLinks > 1;
+}
+
+}  // namespace
+
 void ReplaceWholeFile(const std::string& name, const std::string& bytes) {
   const std::string path = FullPathOf(name);
   const DWORD attributes = GetFileAttributesA(path.c_str());
   // Not every system refuses to replace a read-only file.
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
     throw EFileError("file is read-only");
+  if (attributes != INVALID_FILE_ATTRIBUTES && IsLinkedFile(path, attributes)) {
+    // The text must reach the file behind the name: written in place, the content complete first.
+    FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, TRUNCATE_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid() || !WriteBytes(file.Get(), bytes)) throw EFileError("file cannot be written");
+    return;
+  }
   TemporaryFile temporary(ExtractFilePath(path));
   if (!WriteNewFile(temporary.Name(), bytes, true)) throw EFileError("file cannot be written");
   if (!MoveFileExA(temporary.Name().c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))

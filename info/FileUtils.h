@@ -25,11 +25,18 @@ inline constexpr DWORD kFindAnything = 63;
 struct FoundEntry {
   std::string name;
   DWORD attributes = 0;
+  DWORD reparseTag = 0;  // with FILE_ATTRIBUTE_REPARSE_POINT: what kind of reparse point
   uint64_t size = 0;
   FILETIME lastWrite{};
 
   bool IsFolder() const { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
-  bool IsFolderLink() const { return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
+  // A symbolic link or junction (or a reparse point of no reported kind, as Wine shows Unix
+  // links): entering it could loop. Other reparse points (storage or cloud folders) are ordinary
+  // folders to a listing.
+  bool IsFolderLink() const {
+    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+           (reparseTag == 0 || reparseTag == IO_REPARSE_TAG_SYMLINK || reparseTag == IO_REPARSE_TAG_MOUNT_POINT);
+  }
   bool IsDotEntry() const { return name == "." || name == ".."; }
 };
 

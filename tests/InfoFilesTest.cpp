@@ -448,6 +448,27 @@ TEST_F(InfoFilesTest, AddTextToFileLeavesTheOldFileWholeWhenItCannotWrite) {
   EXPECT_EQ(Call("ListFileInDir", {Lit(temp_.Path()), Lit("*.tmp"), "0"}), ListLit({})) << "a temporary file stayed";
 }
 
+TEST_F(InfoFilesTest, AddTextToFileLeavesTheOldFileWholeWhenItCannotReplaceIt) {
+  // Another program writes the file too, but lets nobody delete or replace it: only the final
+  // step can fail, after the new content was made.
+  Write(In("shared.txt"), "keep");
+  HANDLE held = CreateFileA(In("shared.txt").c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CallS("AddTextToFile", {In("shared.txt"), "x"}), kVoid);
+  CloseHandle(held);
+  EXPECT_EQ(Bytes(In("shared.txt")), "keep");
+  EXPECT_EQ(Call("ListFileInDir", {Lit(temp_.Path()), Lit("*.tmp"), "0"}), ListLit({})) << "a temporary file stayed";
+}
+
+TEST_F(InfoFilesTest, AddTextToFileReachesTheFileBehindEveryName) {
+  Write(In("target.txt"), "a");
+  ASSERT_TRUE(CreateHardLinkA(In("other-name.txt").c_str(), In("target.txt").c_str(), nullptr));
+  EXPECT_EQ(CallS("AddTextToFile", {In("other-name.txt"), "b"}), "0");
+  EXPECT_EQ(Bytes(In("target.txt")), "a\r\nb\r\n") << "the other name still names the same file";
+  EXPECT_EQ(Bytes(In("other-name.txt")), "a\r\nb\r\n");
+}
+
 TEST_F(InfoFilesTest, AddTextToFileKeepsTheFilesAttributes) {
   Write(In("f.txt"), "a");
   SetFileAttributesA(In("f.txt").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);

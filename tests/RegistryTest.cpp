@@ -213,24 +213,46 @@ TEST_F(RegistryTest, DeletingAValueLeavesTheOthers) {
 
 TEST_F(RegistryTest, DeletesNeedARootNameAndAKeyBelowIt) {
   key_.SetValue("Victim", "v", REG_DWORD, BytesOf<int32_t>(1));
-  // Each would otherwise delete below HKEY_CURRENT_USER what the movie never named: the test
-  // key, or the whole root with it.
+  // Each would otherwise delete below HKEY_CURRENT_USER what the movie never named: the test key
+  // (reached through a root part that names no root), or the whole root.
   const std::vector<std::vector<std::string>> keyCalls = {
       {Str("HKLM\\" + key_.Path() + "\\Victim")},
       {Str("HKEY_USERS\\" + key_.Path() + "\\Victim")},
-      {Str(key_.Path() + "\\Victim")},
-      {Str("HKEY_CURRENT_USER\\")},
-      {Str("hkey_current_user\\\\")},
-      {Str("HKEY_CURRENT_USER")},
-      {Str("")},
-      {},
+      {Str("NoRoot\\" + key_.Path() + "\\Victim")},
   };
   for (const auto& args : keyCalls) {
-    EXPECT_EQ(Call("RegistryDeleteKey", args), "<Void>") << (args.empty() ? "no argument" : args[0]);
-    ASSERT_TRUE(key_.GetValue("Victim", "v").found) << (args.empty() ? "no argument" : args[0]);
+    EXPECT_EQ(Call("RegistryDeleteKey", args), "<Void>") << args[0];
+    ASSERT_TRUE(key_.GetValue("Victim", "v").found) << args[0];
   }
   EXPECT_EQ(Call("RegistryDeleteValue", {Str("HKLM\\" + key_.Path() + "\\Victim"), Str("v")}), "<Void>");
   EXPECT_TRUE(key_.GetValue("Victim", "v").found);
+
+  // The root itself: HKEY_CURRENT_USER stands for a sandbox key while these run, so that a
+  // regression empties the sandbox, not the user's registry.
+  key_.SetValue("Sandbox\\Victim", "v", REG_DWORD, BytesOf<int32_t>(1));
+  HKEY sandbox = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, (key_.Path() + "\\Sandbox").c_str(), 0, KEY_ALL_ACCESS, &sandbox),
+            ERROR_SUCCESS);
+  if (RegOverridePredefKey(HKEY_CURRENT_USER, sandbox) != ERROR_SUCCESS) {
+    RegCloseKey(sandbox);
+    GTEST_SKIP() << "HKEY_CURRENT_USER cannot be redirected here; the whole-root cases are not run";
+  }
+  const std::vector<std::vector<std::string>> rootCalls = {
+      {Str("HKEY_CURRENT_USER\\")}, {Str("hkey_current_user\\\\")}, {Str("HKEY_CURRENT_USER")}, {Str("")}, {},
+  };
+  std::vector<std::string> deleted;
+  for (const auto& args : rootCalls) {
+    const std::string result = Call("RegistryDeleteKey", args);
+    HKEY victim = nullptr;
+    if (RegOpenKeyExA(sandbox, "Victim", 0, KEY_READ, &victim) == ERROR_SUCCESS)
+      RegCloseKey(victim);
+    else
+      deleted.push_back(args.empty() ? "no argument" : args[0]);
+    EXPECT_EQ(result, "<Void>");
+  }
+  RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
+  RegCloseKey(sandbox);
+  EXPECT_TRUE(deleted.empty()) << "the root's keys went with " << deleted.front();
 }
 
 TEST_F(RegistryTest, KeysTheUserMayOnlyReadStillRead) {
