@@ -24,7 +24,14 @@ bool DXCreateDIB(int32_t width, int32_t height, int32_t bitsPerPixel, HBITMAP& b
   dc = CreateCompatibleDC(nullptr);
   header = DXDIBHeader(width, height, bitsPerPixel);
   bits = nullptr;
-  bitmap = CreateDIBSection(dc, reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
+  // At 8 bits per pixel or fewer the system reads a colour table after the header: give it a
+  // zeroed one rather than whatever follows the caller's header.
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colors[256];
+  } info{};
+  info.header = header;
+  bitmap = CreateDIBSection(dc, reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!bitmap || !dc) return false;
   SelectObject(dc, bitmap);
   return true;

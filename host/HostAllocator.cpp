@@ -30,6 +30,7 @@ void __stdcall HostAllocator::Free(void* block) {
   if (!block) return;
   auto it = live_.find(block);
   if (it != live_.end()) {
+    freeOrder_.push_back(block);
     // Kept (and scribbled) so that a use after free shows and a second free is told apart.
     std::memset(block, 0xDD, it->second);
     freed_[block] = it->second;
@@ -46,6 +47,14 @@ size_t HostAllocator::LiveBytes() const {
   size_t total = 0;
   for (auto& [block, size] : live_) total += size;
   return total;
+}
+
+bool HostAllocator::InsideLive(const void* address) const {
+  auto it = live_.upper_bound(address);
+  if (it == live_.begin()) return false;
+  --it;
+  const auto* start = static_cast<const char*>(it->first);
+  return static_cast<const char*>(address) < start + it->second;
 }
 
 size_t HostAllocator::SizeOf(const void* block) const {

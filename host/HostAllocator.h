@@ -24,6 +24,10 @@ class HostAllocator final : public HostObject<dx::IHostAllocator> {
   size_t LiveBytes() const;
   size_t SizeOf(const void* block) const;  // 0 when not live
   bool IsLive(const void* block) const { return live_.count(block) != 0; }
+  // True when address lies inside a block that is still live.
+  bool InsideLive(const void* address) const;
+  // The blocks freed, in order.
+  const std::vector<const void*>& FreeOrder() const { return freeOrder_; }
   const std::vector<ULONG>& Requests() const { return requests_; }
   int FreeCount() const { return frees_; }
   // Double frees and frees of blocks the allocator never gave, in the order they happened.
@@ -36,6 +40,7 @@ class HostAllocator final : public HostObject<dx::IHostAllocator> {
   std::map<const void*, size_t> live_;
   std::map<const void*, size_t> freed_;  // freed blocks keep their memory so a second free is told
   std::vector<ULONG> requests_;
+  std::vector<const void*> freeOrder_;
   std::vector<std::string> errors_;
   int frees_ = 0;
   int refuseAt_ = 0;

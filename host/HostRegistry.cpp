@@ -17,15 +17,15 @@ const DictEntry* HostDict::FindEntry(const std::string& key) const {
 }
 
 HRESULT __stdcall HostDict::Put(int32_t type, const void* data, int32_t size, const char* key) {
-  if (!key || (!data && size > 0)) return E_INVALIDARG;
+  if (!key) return E_INVALIDARG;
   if (gate_)
     if (HRESULT status = gate_()) return status;
+  if (!data) return E_INVALIDARG;  // the plug-in passes even an empty text as a pointer
   DictEntry entry{key, type, size, {}};
   const auto* bytes = static_cast<const uint8_t*>(data);
   if (type == dx::dtString) {
-    const size_t n = size > 0 ? static_cast<size_t>(size) : (data ? std::strlen(static_cast<const char*>(data)) + 1 : 1);
+    const size_t n = size > 0 ? static_cast<size_t>(size) : std::strlen(static_cast<const char*>(data)) + 1;
     entry.data.assign(bytes, bytes + n);
-    if (!data) entry.data.assign(1, 0);
   } else if (type == dx::dtBoolean) {
     // A Boolean is passed as a 32-bit value whatever the size says.
     entry.data.assign(bytes, bytes + sizeof(int32_t));

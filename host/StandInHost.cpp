@@ -57,12 +57,17 @@ class HostCallback final : public HostObject<dx::IHostCallback> {
 Instance::Instance(StandInHost& host, const GUID& classID) : host_(host), classID_(classID) {}
 
 Instance::~Instance() {
-  if (!record_) return;
-  // The host ends what it still holds: the record's reference, then the record.
-  if (RecordLive()) {
-    if (!destroyed_ && destroy_) destroy_(record_);
-    if (RecordLive()) host_.allocator_->Free(record_);
-  }
+  if (!RecordLive()) return;
+  // The host ends what it still holds: the record's reference, then the record, but only once
+  // the object has gone; while an interface still holds it, its last release writes into the
+  // record, which the host then frees at the end.
+  IUnknown* object = record_->XtraObject;
+  if (!destroyed_ && destroy_) destroy_(record_);
+  if (!RecordLive()) return;
+  if (object && host_.allocator_->InsideLive(object))
+    host_.heldRecords_.emplace_back(record_, object);
+  else
+    host_.allocator_->Free(record_);
 }
 
 bool Instance::RecordLive() const { return record_ && host_.allocator_->IsLive(record_); }
@@ -143,6 +148,7 @@ bool StandInHost::Load(const std::string& path, std::string* error) {
 
 void StandInHost::Unload() {
   actors_.clear();
+  FreeEndedRecords();
   if (module_) FreeLibrary(module_);
   module_ = nullptr;
   getClassInfo_ = nullptr;
@@ -150,6 +156,17 @@ void StandInHost::Unload() {
   getInterface_ = nullptr;
   getClassObject_ = nullptr;
   canUnloadNow_ = nullptr;
+}
+
+void StandInHost::FreeEndedRecords() {
+  std::vector<std::pair<dx::HostInstanceRecord*, IUnknown*>> still;
+  for (const auto& [record, object] : heldRecords_) {
+    if (allocator_->InsideLive(object))
+      still.emplace_back(record, object);
+    else if (allocator_->IsLive(record))
+      allocator_->Free(record);
+  }
+  heldRecords_ = std::move(still);
 }
 
 dx::IHostCallback* StandInHost::Callback() { return callback_; }

@@ -99,6 +99,9 @@ class StandInHost {
   void Withhold(const GUID& service);
   bool Offers(const GUID& service) const;
 
+  // Frees the records of ended instances whose objects have gone since.
+  void FreeEndedRecords();
+
   // References to host services the plug-in still holds, and allocation errors.
   std::vector<std::string> LeakReport() const;
 
@@ -128,6 +131,8 @@ class StandInHost {
   std::vector<GUID> withheld_;
   // Instances made for the plug-in through the callback (actors), ended with the host.
   std::vector<std::unique_ptr<Instance>> actors_;
+  // Records of ended instances whose object an interface still held, with that object.
+  std::vector<std::pair<dx::HostInstanceRecord*, IUnknown*>> heldRecords_;
   std::unique_ptr<HostMovieServices> movies_;
 };
 

@@ -30,11 +30,16 @@ TEST_F(LifetimeTest, HostsLastReleaseEndsTheObjectAndThenTheRecord) {
   void* out = nullptr;
   ASSERT_EQ(instance->GetInterface(dx::IID_IClassFactoryDX, &out), dx::dxrOK);
   const int freesBefore = Memory().FreeCount();
+  ASSERT_TRUE(Memory().InsideLive(out));
   const ULONG remaining = static_cast<IUnknown*>(out)->Release();
   EXPECT_EQ(remaining, 0u);
   EXPECT_EQ(State().destroyed, 1);
   EXPECT_FALSE(Memory().IsLive(record)) << "the plug-in frees the record";
-  EXPECT_EQ(Memory().FreeCount(), freesBefore + 2) << "the object's memory, then the record";
+  EXPECT_EQ(Memory().FreeCount(), freesBefore + 2);
+  const auto& order = Memory().FreeOrder();
+  ASSERT_GE(order.size(), 2u);
+  EXPECT_EQ(order.back(), record) << "the record goes after the object's memory";
+  EXPECT_FALSE(Memory().InsideLive(out));
   EXPECT_EQ(host_->CanUnloadNow(), dx::dxrOK);
 }
 
@@ -82,6 +87,20 @@ TEST_F(LifetimeTest, TwoHostReferencesAfterTheDestroyCallbackDoNotFreeTheRecord)
   EXPECT_EQ(static_cast<IUnknown*>(b)->Release(), 0u);
   EXPECT_EQ(State().destroyed, 1);
   EXPECT_TRUE(instance->RecordLive());
+}
+
+TEST_F(LifetimeTest, AnInterfaceHeldPastTheInstanceEndsTheObjectLater) {
+  auto instance = host_->NewInstance(probe::CLSID_Plain);
+  ASSERT_TRUE(instance);
+  dx::HostInstanceRecord* record = instance->Record();
+  void* out = nullptr;
+  ASSERT_EQ(instance->GetInterface(dx::IID_IClassFactoryDX, &out), dx::dxrOK);
+  instance.reset();  // the destroy callback; the host keeps the record while the object lives
+  EXPECT_EQ(State().destroyed, 0);
+  EXPECT_TRUE(Memory().IsLive(record));
+  EXPECT_EQ(static_cast<IUnknown*>(out)->Release(), 0u);
+  EXPECT_EQ(record->RefCount, 0);
+  EXPECT_EQ(State().destroyed, 1);
 }
 
 TEST_F(LifetimeTest, DestroyCallbackAloneEndsAnObjectNobodyElseHolds) {

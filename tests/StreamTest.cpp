@@ -49,7 +49,7 @@ TEST_F(StreamTest, WriteStreamPutsEachPrimitiveIntoTheHostStreamInOneCall) {
   EXPECT_EQ(host.Data(), (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 0x02, 0x01, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 3, 0, 'a', 'b', 'c', 1, 9, 8}));
   EXPECT_EQ(host.Calls(), (std::vector<Call>{{'w', 4}, {'w', 2}, {'w', 8}, {'w', 2}, {'w', 3}, {'w', 1}, {'w', 2}}));
   EXPECT_FALSE(host.AskedForCount());
-  EXPECT_EQ(host.Opens().size(), 1u) << "the stream opened the host stream itself";
+  EXPECT_EQ(host.Opens().size(), 1u) << "the caller opens the host stream; the stream itself does not";
 }
 
 TEST_F(StreamTest, ReadStreamReadsBackWhatWasStored) {

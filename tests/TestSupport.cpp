@@ -70,6 +70,7 @@ void HostTest::Reload() {
 void HostTest::TearDown() {
   if (!host_) return;
   EXPECT_EQ(host_->CanUnloadNow(), dx::dxrOK) << "a framework object outlived the test";
+  host_->FreeEndedRecords();
   for (const auto& leak : host_->LeakReport()) ADD_FAILURE() << leak;
   EXPECT_EQ(host_->Allocator().LiveBlocks(), 0u) << "host memory not given back";
   host_.reset();
