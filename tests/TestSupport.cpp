@@ -62,12 +62,13 @@ TempFolder::~TempFolder() { RemoveTree(path_); }
 void HostTest::SetUp() { Reload(); }
 
 void HostTest::Reload() {
+  EndHost();
   host_ = std::make_unique<host::StandInHost>();
   std::string error;
   ASSERT_TRUE(host_->Load(PluginPath(PluginFile()), &error)) << error;
 }
 
-void HostTest::TearDown() {
+void HostTest::EndHost() {
   if (!host_) return;
   EXPECT_EQ(host_->CanUnloadNow(), dx::dxrOK) << "a framework object outlived the test";
   host_->FreeEndedRecords();
@@ -75,5 +76,7 @@ void HostTest::TearDown() {
   EXPECT_EQ(host_->Allocator().LiveBlocks(), 0u) << "host memory not given back";
   host_.reset();
 }
+
+void HostTest::TearDown() { EndHost(); }
 
 }  // namespace testing_support

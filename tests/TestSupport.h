@@ -50,8 +50,10 @@ class HostTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Loads the plug-in again: fresh process-wide framework state.
+  // Loads the plug-in again: fresh process-wide framework state. The host before is checked
+  // for leaks as at the end of a test.
   void Reload();
+  void EndHost();
 
   std::unique_ptr<host::StandInHost> host_;
 };
