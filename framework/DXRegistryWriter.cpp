@@ -1,7 +1,5 @@
 #include "DXRegistryWriter.h"
 
-#include "DXClassTable.h"
-
 namespace dx {
 
 HRESULT DXRegistryWriter::AddEntry(const GUID& classID, const GUID& iid) {
@@ -14,30 +12,10 @@ HRESULT DXRegistryWriter::PutString(const char* key, const std::string& text) {
   return entry_->Put(dtString, text.c_str(), 0, key);
 }
 
-HRESULT DXRegistryWriter::PutInteger(const char* key, int32_t value, int32_t size) {
-  if (!entry_) return dxrWriteFailed;
-  return entry_->Put(dtInteger, &value, size, key);
-}
-
-HRESULT DXRegistryWriter::PutRaw(const char* key, const void* data, int32_t size) {
-  if (!entry_) return dxrWriteFailed;
-  return entry_->Put(dtRaw, data, size, key);
-}
-
 HRESULT DXRegistryWriter::PutBoolean(const char* key, bool value) {
   if (!entry_) return dxrWriteFailed;
   const int32_t truth = value ? -1 : 0;
   return entry_->Put(dtBoolean, &truth, 1, key);
-}
-
-HRESULT DXRegistryWriter::PutBitmapResource(const char* key, const std::string& resourceName) {
-  const HMODULE module = DXModuleHandle();
-  HRSRC found = FindResourceA(module, resourceName.c_str(), MAKEINTRESOURCEA(2));  // RT_BITMAP
-  if (!found) return dxrOK;
-  HGLOBAL loaded = LoadResource(module, found);
-  const void* data = loaded ? LockResource(loaded) : nullptr;
-  if (!data) return dxrOK;
-  return PutRaw(key, data, static_cast<int32_t>(SizeofResource(module, found)));
 }
 
 }  // namespace dx

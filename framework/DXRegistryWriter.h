@@ -17,11 +17,7 @@ class DXRegistryWriter {
   // Adds the entry (classID, iid) and makes it the one the puts go to.
   HRESULT AddEntry(const GUID& classID, const GUID& iid);
   HRESULT PutString(const char* key, const std::string& text);
-  HRESULT PutInteger(const char* key, int32_t value, int32_t size = 4);
-  HRESULT PutRaw(const char* key, const void* data, int32_t size);
   HRESULT PutBoolean(const char* key, bool value);
-  // Puts the plug-in's bitmap resource name, when it has one.
-  HRESULT PutBitmapResource(const char* key, const std::string& resourceName);
 
  private:
   IHostRegistryCache* cache_;

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "DXText.h"
+
 namespace host {
 
 namespace {
 
 std::string Folded(const char* name) {
   std::string s(name);
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : s) c = dx::UpperAscii(c);
   return s;
 }
 

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include "DXText.h"
+
 namespace host {
 
 namespace {
@@ -16,14 +18,7 @@ constexpr int kMaxDepth = 64;
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameWord(const std::string& a, const char* b) {
-  size_t i = 0;
-  for (; i < a.size() && b[i]; ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return i == a.size() && !b[i];
-}
+bool SameWord(const std::string& a, const char* b) { return dx::SameTextAscii(a, b); }
 
 class Parser {
  public:
@@ -111,7 +106,7 @@ class Parser {
       count += digits();
     }
     if (count == 0) return Fail("expected a number");
-    if (pos_ < text_.size() && Lower(text_[pos_]) == 'e') {
+    if (pos_ < text_.size() && dx::UpperAscii(text_[pos_]) == 'E') {
       ++pos_;
       if (pos_ < text_.size() && (text_[pos_] == '-' || text_[pos_] == '+')) ++pos_;
       if (digits() == 0) return Fail("expected the exponent's digits");

@@ -2,18 +2,12 @@
 
 #include <sstream>
 
+#include "DXText.h"
 #include "LingoLiterals.h"
 
 namespace host {
 
 namespace {
-
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 // The method names of a message table, in selector order: the first word of each line after
 // the "xtra" line, behind the "* " or "+ " of global and static handlers.
@@ -76,7 +70,7 @@ void ScriptSession::Start(const GUID* classID) {
 
 int32_t ScriptSession::Selector(const std::string& method) const {
   for (size_t i = 0; i < methods_.size(); ++i)
-    if (SameName(methods_[i], method)) return static_cast<int32_t>(i);
+    if (dx::SameTextAscii(methods_[i], method)) return static_cast<int32_t>(i);
   return -1;
 }
 
