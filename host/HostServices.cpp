@@ -59,7 +59,7 @@ HRESULT __stdcall HostUtilities::PaletteIndexToColor(int32_t index, uint8_t* rgb
   return S_OK;
 }
 
-HRESULT __stdcall HostUtilities::NewDibGC(void*, void** out) {
+HRESULT __stdcall HostUtilities::NewDibGC(const dx::DibDescription*, dx::IMoaMmGC** out) {
   if (out) *out = nullptr;
   return E_NOTIMPL;
 }

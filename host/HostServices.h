@@ -36,7 +36,7 @@ class HostUtilities final : public HostObject<dx::IHostUtilities, dx::IHostUtili
   HRESULT __stdcall Reserved6() override { return E_NOTIMPL; }
   HRESULT __stdcall Reserved7() override { return E_NOTIMPL; }
   HRESULT __stdcall Reserved8() override { return E_NOTIMPL; }
-  HRESULT __stdcall NewDibGC(void*, void** out) override;
+  HRESULT __stdcall NewDibGC(const dx::DibDescription*, dx::IMoaMmGC** out) override;
 
   HRESULT __stdcall GetWindows(HWND* outStage, HWND* outHostWindow) override;
   HRESULT __stdcall EnterContext(int32_t* outState) override;
