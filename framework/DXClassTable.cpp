@@ -38,7 +38,7 @@ DXProcessState& DXState() {
 
 HMODULE DXModuleHandle() { return reinterpret_cast<HMODULE>(&__ImageBase); }
 
-void DXRegisterClass(TDXClassRef cls, const GUID& classID) {
+void DXAddClassEntry(TDXClassRef cls, const GUID& classID) {
   DXProcessState& s = DXState();
   if (cls->InheritsFrom(DXClassOf<TDXRegister>())) s.registrationClassID = classID;
   DXClassTableEntry entry;
