@@ -25,6 +25,8 @@ struct DXClassTableEntry {
   ComPtr<IDXScriptFunctions> ScriptFunctions;  // a script class's function table, made at its first instance
 };
 
+// The framework's process-wide tables and values, all in one place so that the stop releases
+// them all; the kinds keep theirs here too.
 struct DXProcessState {
   std::vector<DXClassTableEntry> classes;
   GUID registrationClassID{};

@@ -41,6 +41,7 @@ HRESULT __stdcall HostUtilities::PrintMessage(const char* text) {
   if (!text) return E_INVALIDARG;
   messages_ += text;
   messages_ += '\n';
+  if (onPrint_) onPrint_(text);
   return S_OK;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ class HostUtilities final : public HostObject<dx::IHostUtilities, dx::IHostUtili
   // Everything printed to the message window, each print ended by a line feed.
   const std::string& MessageWindow() const { return messages_; }
   void ClearMessages() { messages_.clear(); }
+  // Run after each print, inside the plug-in's call: how a test makes the host call back in, as
+  // a Lingo handler run from a message would.
+  void OnPrint(std::function<void(const std::string&)> hook) { onPrint_ = std::move(hook); }
   void SetWindows(HWND stage, HWND hostWindow) {
     stage_ = stage;
     hostWindow_ = hostWindow;
@@ -61,6 +65,7 @@ class HostUtilities final : public HostObject<dx::IHostUtilities, dx::IHostUtili
 
  private:
   std::string messages_;
+  std::function<void(const std::string&)> onPrint_;
   HWND stage_ = nullptr;
   HWND hostWindow_ = nullptr;
   std::vector<int32_t> contexts_;

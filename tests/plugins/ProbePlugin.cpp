@@ -8,6 +8,7 @@
 #include "DXInitializer.h"
 #include "DXPropertyPage.h"
 #include "DXRegister.h"
+#include "DXRegistryWriter.h"
 #include "DXScript.h"
 #include "DXSprite.h"
 #include "DXTool.h"
@@ -106,8 +107,19 @@ class TProbed : public Base {
   Probe probe_{this};
 };
 
+// Registers an entry of its own with one key of each raw kind the member, tool and transition
+// kinds put.
 class TProbe : public TProbed<TDXClass> {
   DX_CLASS(TProbe, TProbed<TDXClass>)
+  static long RegisterEntries(DXRegistryWriter& writer, const DXClassTableEntry& entry) {
+    static const uint8_t raw[] = {0x32, 0x00, 0x01};
+    if (HRESULT status = writer.AddEntry(entry.ClassID, probe::IID_IProbe)) return status;
+    if (HRESULT status = writer.PutInteger("integer", -5)) return status;
+    if (HRESULT status = writer.PutInteger("measured", 7, 0)) return status;
+    if (HRESULT status = writer.PutRaw("raw", raw, sizeof raw)) return status;
+    if (HRESULT status = writer.PutBitmapResource("colorIcon", "DXLIB_ICON")) return status;
+    return writer.PutBitmapResource("BWIcon", "DXLIB_ICON_BW");
+  }
 };
 
 class TScriptKind : public TProbed<TDXScript> {
@@ -115,8 +127,14 @@ class TScriptKind : public TProbed<TDXScript> {
   static void InitializeClass(TDXInitializeClassInfo& info) { RecordInitialize(2, info); }
 };
 
+// Answers the actor interface with its probe interface, so that a member's NewXActor can make it.
 class TSpriteKind : public TProbed<TDXSprite> {
   DX_CLASS(TSpriteKind, TProbed<TDXSprite>)
+
+ protected:
+  void* FindInterface(const GUID& iid) override {
+    return TProbed::FindInterface(SameGuid(iid, IID_IXtraSpriteActor) ? probe::IID_IProbe : iid);
+  }
 };
 
 class TAssetKind : public TProbed<TDXAsset> {
