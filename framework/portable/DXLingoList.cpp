@@ -2,10 +2,21 @@
 
 namespace dx {
 
-std::string StringsToLingoList(const std::vector<std::string>& items) {
+std::string LingoQuoted(const std::string& item) {
+  std::string text = "\"";
+  for (char c : item) {
+    if (c == '"') text += kLingoQuoteInItem;
+    else text += c;
+  }
+  return text + "\"";
+}
+
+std::string StringsToLingoList(const std::vector<std::string>& items, const char* separator) {
   std::string text = "[";
-  for (const auto& item : items) text += "\"" + item + "\",";
-  if (!items.empty()) text.pop_back();
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i) text += separator;
+    text += LingoQuoted(items[i]);
+  }
   return text + "]";
 }
 

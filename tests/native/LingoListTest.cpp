@@ -14,9 +14,13 @@ TEST(LingoListText, QuotesEachItemAndSeparatesWithCommasOnly) {
       {{"a"}, "[\"a\"]"},
       {{"a", "b"}, "[\"a\",\"b\"]"},
       {{""}, "[\"\"]"},
-      {{"say \"hi\"", "x,y"}, "[\"say \"hi\"\",\"x,y\"]"},  // nothing is escaped
+      {{"x,y", "[z]"}, "[\"x,y\",\"[z]\"]"},  // commas and brackets stay as they are
+      // A quote leaves the string, concatenates Lingo's QUOTE and opens it again.
+      {{"say \"hi\""}, "[\"say \"&QUOTE&\"hi\"&QUOTE&\"\"]"},
+      {{"\"", ""}, "[\"\"&QUOTE&\"\",\"\"]"},
   };
   for (const auto& c : cases) EXPECT_EQ(dx::StringsToLingoList(c.items), c.text);
+  EXPECT_EQ(dx::StringsToLingoList({"a", "b"}, ", "), "[\"a\", \"b\"]");
 }
 
 }  // namespace

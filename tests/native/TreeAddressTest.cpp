@@ -1,0 +1,195 @@
+// Node paths and display-order indexes of the tree model.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "TreeFixture.h"
+#include "TreeMirror.h"
+#include "TreeText.h"
+
+namespace tavix {
+namespace {
+
+TEST(TreePaths, FindNodeByPathMatchesTextsExactlyAndTakesTheFirstOfEqualSiblings) {
+  Tree tree;
+  BuildOutline(tree, "Fruit(Apple,Pear),Fruit(Plum),fruit(Fig)");
+  Node* empty = tree.AddChild(nullptr, "");
+  tree.AddChild(empty, "X");
+  Node* slash = tree.AddChild(nullptr, "A\\B");
+  tree.AddChild(nullptr, " padded ");
+  const struct {
+    const char* path;
+    const char* found;  // the found node's path; null: none
+  } cases[] = {
+      {"Fruit", "Fruit"},           {"Fruit\\Apple", "Fruit\\Apple"},
+      {"Fruit\\Plum", nullptr},     // only the first Fruit's children are searched
+      {"Fruit\\Apple\\Seed", nullptr},  // below a leaf
+      {"fruit\\Fig", "fruit\\Fig"}, {"FRUIT", nullptr},
+      {"", ""},                     {"\\X", "\\X"},
+      {"A\\B", nullptr},            // a backslash in a text reads as two levels
+      {"padded", nullptr},          {" padded ", " padded "},
+      {"Fruit\\", nullptr},         {"Fruit\\Apple\\", nullptr},
+  };
+  for (const auto& c : cases) {
+    Node* node = tree.FindNodeByPath(c.path);
+    if (!c.found) {
+      EXPECT_EQ(node, nullptr) << c.path;
+    } else {
+      ASSERT_NE(node, nullptr) << c.path;
+      EXPECT_EQ(Tree::NodePath(node), c.found) << c.path;
+    }
+  }
+  EXPECT_EQ(Tree::NodePath(slash), "A\\B");
+  EXPECT_EQ(tree.FindNodeByPath("Fruit\\Pear")->Parent(), tree.First());
+
+  Tree none;
+  EXPECT_EQ(none.FindNodeByPath(""), nullptr);
+  EXPECT_EQ(none.FindNodeByPath("a"), nullptr);
+}
+
+// The first sibling with the text, by walking the list.
+Node* ScanFor(Node* first, const std::string& text) {
+  while (first && first->Text() != text) first = first->NextSibling();
+  return first;
+}
+
+TEST(TreePaths, LongSiblingListsFindTheFirstEqualTextAfterEveryChange) {
+  std::mt19937 random(3);
+  Tree tree;
+  Node* parent = tree.AddChild(nullptr, "p");
+  for (int i = 0; i < 300; ++i) tree.AddChild(parent, "t" + std::to_string(i % 120));
+  for (int step = 0; step < 400; ++step) {
+    Node* some = tree.NodeByIndex(1 + static_cast<int32_t>(random() % (tree.Count() - 1)));
+    switch (step % 6) {
+      case 0: tree.SetText(some, "t" + std::to_string(random() % 130)); break;
+      case 1: tree.InsertBefore(some, "t" + std::to_string(random() % 130)); break;
+      case 2: tree.Delete(some); break;
+      case 3: tree.SortChildren(parent, false); break;
+      case 4: tree.MoveAboveBrother(Tree::NodePath(some), "p\\" + parent->FirstChild()->Text()); break;
+      case 5: break;  // lookups only: the index gets made
+    }
+    for (int k = 0; k < 10; ++k) {
+      const std::string text = "t" + std::to_string(random() % 130);
+      ASSERT_EQ(tree.FindNodeByPath("p\\" + text), ScanFor(parent->FirstChild(), text)) << step << " " << text;
+    }
+  }
+}
+
+// A random shape with unique texts, grown through the tree's own calls.
+void GrowRandom(Tree& tree, std::mt19937& random, int count) {
+  for (int i = 0; i < count; ++i) {
+    Node* parent = tree.Count() ? tree.NodeByIndex(static_cast<int32_t>(random() % (tree.Count() + 1))) : nullptr;
+    if (random() % 3 == 0 && parent)
+      tree.InsertBefore(parent, "n" + std::to_string(i));
+    else
+      tree.AddChild(parent, "n" + std::to_string(i));
+  }
+}
+
+// Display order worked out independently, from paths: a node's index is the number of nodes
+// whose path sorts before it in a parent-first walk.
+std::vector<Node*> ReferenceOrder(const Tree& tree) {
+  std::vector<Node*> order;
+  std::vector<Node*> stack;
+  for (Node* n = tree.LastTop(); n; n = n->PrevSibling()) stack.push_back(n);
+  while (!stack.empty()) {
+    Node* n = stack.back();
+    stack.pop_back();
+    order.push_back(n);
+    for (Node* c = n->LastChild(); c; c = c->PrevSibling()) stack.push_back(c);
+  }
+  return order;
+}
+
+void ExpectIndexesBothWays(Tree& tree) {
+  const auto order = ReferenceOrder(tree);
+  ASSERT_EQ(static_cast<int32_t>(order.size()), tree.Count());
+  for (size_t i = 0; i < order.size(); ++i) {
+    ASSERT_EQ(tree.NodeByIndex(static_cast<int32_t>(i)), order[i]) << i;
+    ASSERT_EQ(tree.AbsoluteIndex(order[i]), static_cast<int32_t>(i));
+    int32_t level = 0;
+    for (Node* p = order[i]->Parent(); p; p = p->Parent()) ++level;
+    ASSERT_EQ(tree.Level(order[i]), level);
+  }
+  EXPECT_EQ(tree.NodeByIndex(-1), nullptr);
+  EXPECT_EQ(tree.NodeByIndex(tree.Count()), nullptr);
+}
+
+TEST(TreeIndexes, NodeByIndexAndAbsoluteIndexAgreeAfterEveryKindOfChange) {
+  std::mt19937 random(21);
+  Tree tree;
+  TreeMirror mirror(tree);
+  GrowRandom(tree, random, 300);
+  ExpectIndexesBothWays(tree);
+  for (int step = 0; step < 200; ++step) {
+    const auto pick = [&] { return tree.NodeByIndex(static_cast<int32_t>(random() % tree.Count())); };
+    switch (step % 7) {
+      case 0: tree.AddChild(pick(), "a" + std::to_string(step)); break;
+      case 1: tree.InsertBefore(pick(), "i" + std::to_string(step)); break;
+      case 2: if (tree.Count() > 50) tree.Delete(pick()); break;
+      case 3: tree.MoveNodeByIndex(static_cast<int32_t>(random() % tree.Count()),
+                                   static_cast<int32_t>(random() % tree.Count())); break;
+      case 4: tree.MoveAboveBrother(Tree::NodePath(pick()), Tree::NodePath(pick())); break;
+      case 5: tree.SortChildren(pick(), step % 2 == 0); break;
+      case 6: tree.Expand(pick(), step % 3 != 0, true); break;
+    }
+    ExpectIndexesBothWays(tree);
+    ASSERT_EQ(mirror.Outline(), TreeMirror::Outline(tree)) << step;
+  }
+  // Unique texts: a node's path finds it again.
+  for (int32_t i = 0; i < tree.Count(); ++i)
+    ASSERT_EQ(tree.FindNodeByPath(Tree::NodePath(tree.NodeByIndex(i))), tree.NodeByIndex(i));
+}
+
+TEST(TreeIndexes, AChainOfHundredThousandLevelsIsBuiltWalkedWrittenAndFreed) {
+  const int depth = 100000;
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += "{\nText = c\n";
+  Tree tree;
+  TreeMirror mirror(tree);
+  ASSERT_TRUE(ReadTreeText(tree, text).ok);
+  ASSERT_EQ(tree.Count(), depth);
+  Node* last = tree.NodeByIndex(depth - 1);
+  EXPECT_EQ(tree.Level(last), depth - 1);
+  EXPECT_EQ(Tree::NodePath(last).size(), static_cast<size_t>(2 * depth - 1));
+  EXPECT_EQ(tree.FindNodeByPath(Tree::NodePath(last)), last);
+  // The whole text would hold depth squared blanks; the deepest node's shows the walk is right.
+  const std::string saved = WriteSubtreeText(last);
+  EXPECT_EQ(saved.find("Node"), static_cast<size_t>(2 * (depth - 1)));
+  EXPECT_EQ(saved.substr(saved.size() - 3), "}\r\n");
+  EXPECT_TRUE(tree.MoveNodeByPath("c\\c", ""));  // copies a 99,999-deep subtree
+  EXPECT_EQ(tree.Count(), depth);
+  tree.Expand(tree.First(), true, true);
+  tree.SortChildren(nullptr, true);
+  tree.Delete(tree.NodeByIndex(1));
+  EXPECT_EQ(mirror.Outline().size(), TreeMirror::Outline(tree).size());
+}
+
+TEST(TreeSelection, PlainAndControlSelectFollowTheClickRules) {
+  Tree tree;
+  BuildOutline(tree, "a,b,c");
+  Node* a = tree.FindNodeByPath("a");
+  Node* b = tree.FindNodeByPath("b");
+  Node* c = tree.FindNodeByPath("c");
+  tree.Select(a);
+  tree.Select(b, true);  // no multi-select: a plain click
+  EXPECT_EQ(tree.Selections(), std::vector<Node*>{b});
+  tree.SetMultiSelect(true);
+  tree.Select(a, true);
+  tree.Select(c, true);
+  EXPECT_EQ(tree.Selections(), (std::vector<Node*>{b, a, c}));
+  tree.Select(a);  // a plain click on a selected node brings it to the front
+  EXPECT_EQ(tree.Selections(), (std::vector<Node*>{a, b, c}));
+  tree.Select(b, true);  // Control on a selected node takes it out; the focus stays on it
+  EXPECT_EQ(tree.Selections(), (std::vector<Node*>{a, c}));
+  EXPECT_EQ(tree.Selected(), b);
+  tree.Delete(c);
+  tree.Delete(b);
+  EXPECT_EQ(tree.Selections(), std::vector<Node*>{a});
+  EXPECT_EQ(tree.Selected(), nullptr);
+  tree.Select(nullptr);
+  EXPECT_TRUE(tree.Selections().empty());
+}
+
+}  // namespace
+}  // namespace tavix

@@ -1,0 +1,473 @@
+#include "Tree.h"
+
+#include <algorithm>
+
+namespace tavix {
+
+Node* Node::NextBelow(const Node* root) const {
+  if (first_) return first_;
+  for (const Node* n = this; n != root && n->parent_; n = n->parent_)
+    if (n->next_) return n->next_;
+  return nullptr;
+}
+
+int CompareTextAscii(const std::string& a, const std::string& b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    auto fold = [](char c) {
+      const auto u = static_cast<unsigned char>(c);
+      return u >= 'A' && u <= 'Z' ? u + 32 : u;
+    };
+    const int d = fold(a[i]) - fold(b[i]);
+    if (d) return d;
+  }
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+Tree::Tree() = default;
+
+Tree::~Tree() {
+  // The nodes go before the records they point to.
+  Destroy(&root_);
+}
+
+void Tree::BeginUpdate() {
+  if (updates_++ == 0 && backend_) backend_->BeginUpdate();
+}
+
+void Tree::EndUpdate() {
+  if (--updates_ == 0 && backend_) backend_->EndUpdate();
+}
+
+void Tree::RebuildOrder() {
+  order_.clear();
+  order_.reserve(static_cast<size_t>(count_));
+  for (Node* n = root_.first_; n; n = Next(n)) {
+    n->index_ = static_cast<int32_t>(order_.size());
+    n->level_ = n->parent_ == &root_ ? 0 : n->parent_->level_ + 1;
+    order_.push_back(n);
+  }
+  orderValid_ = true;
+}
+
+Node* Tree::NodeByIndex(int32_t index) {
+  if (index < 0 || index >= count_) return nullptr;
+  if (!orderValid_) RebuildOrder();
+  return order_[static_cast<size_t>(index)];
+}
+
+int32_t Tree::AbsoluteIndex(const Node* node) {
+  if (!orderValid_) RebuildOrder();
+  return node->index_;
+}
+
+int32_t Tree::Level(const Node* node) {
+  if (!orderValid_) RebuildOrder();
+  return node->level_;
+}
+
+Node* Tree::FindChild(const Node* parent, std::string_view text) const {
+  constexpr int32_t kIndexedLength = 64, kSearchesBeforeIndex = 3;
+  if (parent->children_ > kIndexedLength) {
+    ChildIndex& index = childIndexes_[parent];
+    if (index.searches >= kSearchesBeforeIndex) {
+      if (index.first.empty())
+        for (Node* n = parent->first_; n; n = n->next_) index.first.emplace(n->text_, n);
+      const auto it = index.first.find(text);
+      return it == index.first.end() ? nullptr : it->second;
+    }
+    ++index.searches;
+  }
+  Node* found = parent->first_;
+  while (found && std::string_view(found->text_) != text) found = found->next_;
+  return found;
+}
+
+Node* Tree::FindNodeByPath(const std::string& path) const {
+  const Node* parent = &root_;
+  size_t start = 0;
+  while (parent->first_) {
+    const size_t end = std::min(path.find('\\', start), path.size());
+    Node* found = FindChild(parent, std::string_view(path).substr(start, end - start));
+    if (!found || end == path.size()) return found;
+    parent = found;
+    start = end + 1;
+  }
+  return nullptr;
+}
+
+std::string Tree::NodePath(const Node* node) {
+  std::vector<const Node*> chain;
+  size_t size = 0;
+  for (const Node* n = node; n && n->parent_; n = n->parent_) {
+    chain.push_back(n);
+    size += n->text_.size() + 1;
+  }
+  std::string path;
+  path.reserve(size);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (it != chain.rbegin()) path += '\\';
+    path += (*it)->text_;
+  }
+  return path;
+}
+
+bool Tree::IsAncestor(const Node* ancestor, const Node* node) {
+  for (const Node* n = node ? node->parent_ : nullptr; n; n = n->parent_)
+    if (n == ancestor) return true;
+  return false;
+}
+
+NodeRecord* Tree::NewRecord() {
+  records_.emplace_back();
+  records_.back().font = controlFont_;
+  return &records_.back();
+}
+
+NodeRecord* Tree::GiveRecord(Node* node) {
+  if (node->record_) return nullptr;
+  node->record_ = NewRecord();
+  return node->record_;
+}
+
+Node* Tree::Link(Node* parent, Node* before) {
+  Node* node = pool_.New();
+  node->parent_ = parent;
+  node->state_ = NewNodeState();
+  if (before) {
+    node->next_ = before;
+    node->prev_ = before->prev_;
+    (before->prev_ ? before->prev_->next_ : parent->first_) = node;
+    before->prev_ = node;
+  } else {
+    node->prev_ = parent->last_;
+    (parent->last_ ? parent->last_->next_ : parent->first_) = node;
+    parent->last_ = node;
+  }
+  ++parent->children_;
+  ++count_;
+  Touch(parent);
+  Structural();
+  return node;
+}
+
+void Tree::Unlink(Node* node) {
+  Node* parent = node->parent_;
+  (node->prev_ ? node->prev_->next_ : parent->first_) = node->next_;
+  (node->next_ ? node->next_->prev_ : parent->last_) = node->prev_;
+  node->prev_ = node->next_ = nullptr;
+  --parent->children_;
+  Touch(parent);
+  if (!parent->first_) parent->expanded_ = false;
+  Structural();
+}
+
+void Tree::Destroy(Node* node) {
+  std::vector<Node*> doomed;
+  for (Node* n = node == &root_ ? root_.first_ : node; n; n = n->NextBelow(node == &root_ ? nullptr : node))
+    doomed.push_back(n);
+  for (Node* n : doomed) {
+    Touch(n);
+    pool_.Delete(n);
+  }
+  count_ -= static_cast<int32_t>(doomed.size());
+  if (node == &root_) {
+    root_.first_ = root_.last_ = nullptr;
+    root_.children_ = 0;
+    childIndexes_.clear();
+    pool_.Restart();
+  }
+  Structural();
+}
+
+void Tree::Forget(Node* node) {
+  if (selections_.empty() && !caret_) return;
+  for (Node* n = node; n; n = n->NextBelow(node)) {
+    if (n == caret_) caret_ = nullptr;
+    if (n->selected_) selections_.erase(std::find(selections_.begin(), selections_.end(), n));
+  }
+}
+
+Node* Tree::CreateHidden(Node* parent, Node* before, const std::string& text) {
+  Node* node = Link(Place(parent), before);
+  node->text_ = text;
+  return node;
+}
+
+void Tree::MarkShown(Node* root) {
+  for (Node* n = root; n; n = n->NextBelow(root)) n->shown_ = true;
+}
+
+bool Tree::Show(Node* root) {
+  MarkShown(root);
+  return !backend_ || backend_->Show({root});
+}
+
+bool Tree::ShowBatch(const std::vector<Node*>& roots) {
+  if (roots.empty()) return true;
+  std::vector<Node*> batch = roots;
+  std::vector<Node*> parents;
+  if (sorted_) {
+    // Every parent that got children is sorted once, before anything is shown.
+    for (Node* root : roots) {
+      parents.push_back(root->parent_);
+      for (Node* n = root; n; n = n->NextBelow(root))
+        if (n->first_) parents.push_back(n);
+    }
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (Node* parent : parents) SortOne(parent);
+    std::sort(batch.begin(), batch.end(),
+              [this](Node* a, Node* b) { return AbsoluteIndex(a) < AbsoluteIndex(b); });
+  }
+  for (Node* root : batch) MarkShown(root);
+  if (!backend_) return true;
+  TreeUpdate update(*this);
+  if (backend_->Show(batch)) return true;
+  for (Node* root : batch) {
+    Unlink(root);
+    Destroy(root);
+  }
+  return false;
+}
+
+Node* Tree::SortedBefore(Node* parent, const std::string& text) const {
+  if (!sorted_) return nullptr;
+  for (Node* n = parent->first_; n; n = n->next_)
+    if (compare_(n->text_, text) > 0) return n;
+  return nullptr;
+}
+
+Node* Tree::MakeShown(Node* place, Node* before, const std::string& text, int32_t image, int32_t selectedImage) {
+  Node* node = Link(place, before);
+  node->text_ = text;
+  node->image_ = image;
+  node->selectedImage_ = selectedImage;
+  node->record_ = NewRecord();
+  if (!Show(node)) {
+    Unlink(node);
+    Destroy(node);
+    return nullptr;
+  }
+  return node;
+}
+
+Node* Tree::AddChild(Node* parent, const std::string& text, int32_t image, int32_t selectedImage) {
+  Node* place = Place(parent);
+  return MakeShown(place, SortedBefore(place, text), text, image, selectedImage);
+}
+
+Node* Tree::InsertBefore(Node* sibling, const std::string& text, int32_t image, int32_t selectedImage) {
+  if (sorted_ || !sibling) return AddChild(sibling ? sibling->Parent() : nullptr, text, image, selectedImage);
+  return MakeShown(sibling->parent_, sibling, text, image, selectedImage);
+}
+
+void Tree::Delete(Node* node) {
+  if (backend_) backend_->Hide(node);
+  Forget(node);
+  Unlink(node);
+  Destroy(node);
+}
+
+void Tree::Clear() {
+  if (backend_) backend_->HideAll();
+  caret_ = nullptr;
+  selections_.clear();
+  Destroy(&root_);
+  records_.clear();
+}
+
+void Tree::SetText(Node* node, const std::string& text) {
+  Touch(node->parent_);
+  node->text_ = text;
+  if (!node->shown_) return;
+  if (backend_) backend_->Changed(node, TreeBackend::kText);
+  KeepSorted(node->parent_);
+}
+
+void Tree::SetImageIndex(Node* node, int32_t image) {
+  node->image_ = image;
+  if (backend_ && node->shown_) backend_->Changed(node, TreeBackend::kImages);
+}
+
+void Tree::SetSelectedIndex(Node* node, int32_t image) {
+  node->selectedImage_ = image;
+  if (backend_ && node->shown_) backend_->Changed(node, TreeBackend::kImages);
+}
+
+void Tree::SetState(Node* node, NodeState state) {
+  node->state_ = state;
+  if (backend_ && node->shown_) backend_->Changed(node, TreeBackend::kState);
+}
+
+void Tree::FontChanged(Node* node) {
+  if (backend_ && node->shown_) backend_->Changed(node, TreeBackend::kFont);
+}
+
+void Tree::Expand(Node* node, bool expand, bool recurse) {
+  TreeUpdate update(*this);
+  for (Node* n = node; n; n = recurse ? n->NextBelow(node) : nullptr) {
+    if (n->expanded_ == expand || !n->first_) continue;
+    n->expanded_ = expand;
+    if (backend_) backend_->Changed(n, TreeBackend::kExpansion);
+  }
+}
+
+void Tree::ExpandAll(bool expand) {
+  TreeUpdate update(*this);
+  for (Node* n = root_.first_; n; n = n->next_) Expand(n, expand, true);
+}
+
+void Tree::SetMultiSelect(bool on) {
+  multiSelect_ = on;
+  if (on || selections_.size() < 2) return;
+  // Back to one selected node: the focused one.
+  Node* keep = caret_;
+  SelectModel(nullptr, false);
+  if (keep) SelectModel(keep, false);
+}
+
+void Tree::SelectModel(Node* node, bool control) {
+  auto setSelected = [this](Node* n, bool on) {
+    if (n->selected_ == on) return;
+    n->selected_ = on;
+    if (on) selections_.push_back(n);
+    else selections_.erase(std::find(selections_.begin(), selections_.end(), n));
+    if (backend_) backend_->Changed(n, TreeBackend::kSelection);
+  };
+  if (control && multiSelect_ && node) {
+    caret_ = node;
+    setSelected(node, !node->selected_);
+    return;
+  }
+  if (multiSelect_ && node && node->selected_) {
+    // A plain click on a selected node brings it to the front; the others stay.
+    selections_.erase(std::find(selections_.begin(), selections_.end(), node));
+    selections_.insert(selections_.begin(), node);
+    caret_ = node;
+    return;
+  }
+  while (!selections_.empty()) setSelected(selections_.back(), false);
+  caret_ = node;
+  if (node) setSelected(node, true);
+}
+
+void Tree::Select(Node* node, bool control) {
+  SelectModel(node, control);
+}
+
+void Tree::SetCheckBoxMode(bool on) {
+  if (on == checkBoxMode_) return;
+  checkBoxMode_ = on;
+  if (on)
+    for (Node* n = root_.first_; n; n = Next(n))
+      if (n->state_ == kNoCheckBox) n->state_ = kUnchecked;
+  if (backend_) backend_->CheckBoxModeChanged(on);
+}
+
+void Tree::SortOne(Node* parent) {
+  if (!parent->first_ || parent->first_ == parent->last_) return;
+  Touch(parent);
+  std::vector<Node*> children;
+  for (Node* n = parent->first_; n; n = n->next_) children.push_back(n);
+  std::stable_sort(children.begin(), children.end(),
+                   [this](const Node* a, const Node* b) { return compare_(a->text_, b->text_) < 0; });
+  Node* prev = nullptr;
+  for (Node* n : children) {
+    n->prev_ = prev;
+    (prev ? prev->next_ : parent->first_) = n;
+    prev = n;
+  }
+  prev->next_ = nullptr;
+  parent->last_ = prev;
+  Structural();
+}
+
+void Tree::SortChildren(Node* parent, bool recurse) {
+  Node* top = Place(parent);
+  TreeUpdate update(*this);
+  std::vector<Node*> parents{top};
+  if (recurse)
+    for (Node* n = top == &root_ ? root_.first_ : top->first_; n; n = n->NextBelow(top == &root_ ? nullptr : top))
+      if (n->first_ && n->first_ != n->last_) parents.push_back(n);
+  for (Node* p : parents) {
+    SortOne(p);
+    if (backend_) backend_->Reordered(p == &root_ ? nullptr : p);
+  }
+}
+
+void Tree::KeepSorted(Node* parent) {
+  if (!sorted_) return;
+  SortOne(parent);
+  if (backend_) backend_->Reordered(parent == &root_ ? nullptr : parent);
+}
+
+void Tree::SetSortedMode(bool on) {
+  if (on == sorted_) return;
+  sorted_ = on;
+  if (on) SortChildren(nullptr, true);
+}
+
+Node* Tree::CopySubtree(Node* parent, Node* source, Node* before) {
+  Node* place = Place(parent);
+  if (!before) before = SortedBefore(place, source->text_);
+  Node* copy = nullptr;
+  try {
+    // Source's ancestors chain paired with the copies, kept on the heap.
+    std::vector<std::pair<const Node*, Node*>> chain;
+    for (const Node* n = source; n; n = n->NextBelow(source)) {
+      while (!chain.empty() && chain.back().first != n->parent_) chain.pop_back();
+      Node* made = chain.empty() ? Link(place, before) : Link(chain.back().second, nullptr);
+      if (!copy) copy = made;
+      made->text_ = n->text_;
+      made->record_ = n->record_;
+      made->image_ = n->image_;
+      made->selectedImage_ = n->selectedImage_;
+      if (n->state_ == kChecked) made->state_ = kChecked;
+      chain.emplace_back(n, made);
+    }
+  } catch (...) {
+    if (copy) {
+      Unlink(copy);
+      Destroy(copy);
+    }
+    return nullptr;
+  }
+  if (!Show(copy)) {
+    Unlink(copy);
+    Destroy(copy);
+    return nullptr;
+  }
+  KeepSorted(place);
+  return copy;
+}
+
+bool Tree::MoveTo(Node* source, Node* parent, Node* before) {
+  TreeUpdate update(*this);
+  if (!CopySubtree(parent, source, before)) return false;
+  Delete(source);
+  return true;
+}
+
+bool Tree::MoveNodeByPath(const std::string& sourcePath, const std::string& destPath) {
+  Node* source = FindNodeByPath(sourcePath);
+  Node* dest = destPath.empty() ? nullptr : FindNodeByPath(destPath);
+  if (!source || (!dest && !destPath.empty()) || dest == source || IsAncestor(source, dest)) return false;
+  return MoveTo(source, dest, nullptr);
+}
+
+bool Tree::MoveNodeByIndex(int32_t sourceIndex, int32_t destIndex) {
+  Node* source = NodeByIndex(sourceIndex);
+  Node* dest = NodeByIndex(destIndex);
+  if (!source || !dest || dest == source || IsAncestor(source, dest)) return false;
+  return MoveTo(source, dest, nullptr);
+}
+
+bool Tree::MoveAboveBrother(const std::string& sourcePath, const std::string& destPath) {
+  Node* source = FindNodeByPath(sourcePath);
+  Node* dest = destPath.empty() ? nullptr : FindNodeByPath(destPath);
+  if (!source || (!dest && !destPath.empty()) || dest == source || IsAncestor(source, dest)) return false;
+  return MoveTo(source, dest ? dest->Parent() : nullptr, dest);
+}
+
+}  // namespace tavix
