@@ -361,6 +361,33 @@ TEST_F(AssetTest, TheThumbnailDrawsAndLeavesTheDeviceContextAsItWas) {
   EXPECT_EQ(Asset()->DrawThumbnail(nullptr, nullptr), dx::dxrOK);
 }
 
+TEST_F(AssetTest, TheThumbnailIsSavedAsABitmapFileAViewerOpens) {
+  host::HostBitmap bitmap(host::kThumbnailWidth, host::kThumbnailHeight);
+  ASSERT_EQ(member_->DrawThumbnail(bitmap), dx::dxrOK);
+  TempFolder folder;
+  const std::string path = folder.File("thumb.bmp");
+  ASSERT_TRUE(bitmap.Save(path));
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  std::vector<uint8_t> bytes(GetFileSize(file, nullptr));
+  DWORD read = 0;
+  ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+  CloseHandle(file);
+  const size_t rowBytes = (host::kThumbnailWidth * 3 + 3) & ~3;
+  ASSERT_EQ(bytes.size(), 54 + rowBytes * host::kThumbnailHeight);
+  EXPECT_EQ(bytes[0], 'B');
+  EXPECT_EQ(bytes[1], 'M');
+  BITMAPINFOHEADER header;
+  std::memcpy(&header, bytes.data() + 14, sizeof header);
+  EXPECT_EQ(header.biWidth, host::kThumbnailWidth);
+  EXPECT_EQ(header.biHeight, host::kThumbnailHeight);
+  EXPECT_EQ(header.biBitCount, 24);
+  // Row 10 from the top is stored 10 rows from the end; its pixel 10 is the member's red.
+  const uint8_t* pixel = bytes.data() + 54 + (host::kThumbnailHeight - 1 - 10) * rowBytes + 3 * 10;
+  EXPECT_EQ(pixel[0], 0);    // blue
+  EXPECT_EQ(pixel[2], 255);  // red
+}
+
 TEST_F(AssetTest, TheActorIsMadeByTheHostWhileTheMemberIsCreating) {
   void* actor = nullptr;
   EXPECT_EQ(Asset()->NewXActor(&actor), dx::dxrOK);
