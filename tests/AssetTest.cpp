@@ -255,31 +255,25 @@ TEST_F(AssetTest, SizesCountWhatTheWriterWritesAndMinusOneWhenItFails) {
 }
 
 TEST_F(AssetTest, StreamsThatRefuseGiveTheStreamFailures) {
-  using Step = void (*)(host::HostStream&);
-  const struct {
-    const char* what;
-    bool writing;
-    Step prepare;
-    int virtualCalls;  // of the stream virtual
-  } cases[] = {
-      {"open refused for writing", true, [](host::HostStream& s) { s.RefuseOpen(); }, 0},
-      {"second write refused", true, [](host::HostStream& s) { s.RefuseFrom(2); }, 1},
-      {"open refused for reading", false, [](host::HostStream& s) { s.RefuseOpen(); }, 0},
-      {"first read refused", false, [](host::HostStream& s) { s.RefuseFrom(1); }, 1},
-      {"integer cut short", false, [](host::HostStream& s) { s.Limit(9); }, 1},
-  };
-  for (const auto& c : cases) {
-    std::memset(State().calls, 0, sizeof State().calls);
-    dx::ComPtr<host::HostStream> stream(new host::HostStream({5, 0, 'H', 'e', 'l', 'l', 'o', 1, 0, 0, 0}));
-    c.prepare(*stream);
-    if (c.writing) {
-      EXPECT_EQ(Asset()->StreamOutProps(stream.Get()), dx::dxrStreamOutFailed) << c.what;
-      EXPECT_EQ(State().calls[assetprobe::vStreamOutProps], c.virtualCalls) << c.what;
-    } else {
-      EXPECT_EQ(Asset()->StreamInProps(stream.Get()), dx::dxrStreamInFailed) << c.what;
-      EXPECT_EQ(State().calls[assetprobe::vStreamInProps], c.virtualCalls) << c.what;
+  const std::vector<uint8_t> stored = {5, 0, 'H', 'e', 'l', 'l', 'o', 1, 0, 0, 0};
+  // The property data moves in three transfers each way: the length, the characters, the number.
+  for (int refused = 0; refused <= 3; ++refused) {
+    for (bool writing : {true, false}) {
+      std::memset(State().calls, 0, sizeof State().calls);
+      dx::ComPtr<host::HostStream> stream(new host::HostStream(stored));
+      if (refused == 0)
+        stream->RefuseOpen();
+      else
+        stream->RefuseFrom(refused);
+      const HRESULT status = writing ? Asset()->StreamOutProps(stream.Get()) : Asset()->StreamInProps(stream.Get());
+      EXPECT_EQ(status, writing ? dx::dxrStreamOutFailed : dx::dxrStreamInFailed) << refused << writing;
+      const int calls = State().calls[writing ? assetprobe::vStreamOutProps : assetprobe::vStreamInProps];
+      EXPECT_EQ(calls, refused == 0 ? 0 : 1) << "a stream that does not open reaches no member code";
     }
   }
+  dx::ComPtr<host::HostStream> cut(new host::HostStream(stored));
+  cut->Limit(9);
+  EXPECT_EQ(Asset()->StreamInProps(cut.Get()), dx::dxrStreamInFailed) << "an integer cut short";
   dx::ComPtr<host::HostStream> out(new host::HostStream());
   EXPECT_EQ(Asset()->StreamOutMedia(out.Get()), dx::dxrOK);
   dx::ComPtr<host::HostStream> in(new host::HostStream(out->Data()));
@@ -392,6 +386,7 @@ TEST_F(AssetTest, TheActorIsMadeByTheHostWhileTheMemberIsCreating) {
   void* actor = nullptr;
   EXPECT_EQ(Asset()->NewXActor(&actor), dx::dxrOK);
   ASSERT_NE(actor, nullptr);
+  EXPECT_EQ(State().calls[assetprobe::vNewXActor], 1);
   static_cast<IUnknown*>(actor)->Release();
 
   auto fixed = NewMember(assetprobe::CLSID_Fixed);  // no sprite class
@@ -545,6 +540,7 @@ TEST_F(FontMemberTest, FontPropertiesReadWriteAndReportTheChangeOnce) {
       {"FontStyle", "5", "5"},    // bold and underline
       {"FontStyle", "16", "0"},   // no style bit among them
       {"FontStyle", "31", "15"},
+      {"FontColor", "rgb(1, 2, 3)", "rgb(1, 2, 3)"},
   };
   for (const auto& c : cases) {
     font_->Callback().ClearRecords();
@@ -560,6 +556,13 @@ TEST_F(FontMemberTest, FontPropertiesReadWriteAndReportTheChangeOnce) {
   EXPECT_EQ(font_->GetProp("FontWeight", &value), dx::dxrPropNotHandled);
   EXPECT_EQ(font_->SetProp("FontWeight", "3"), dx::dxrPropNotHandled);
   EXPECT_TRUE(font_->Callback().MemberChanges().empty());
+}
+
+TEST_F(FontMemberTest, ANewMembersColourReachesTheValueAsTheSystemColourCode) {
+  // 0x80000008 goes to the value unchanged; the value's colour conversion shows its low bytes.
+  std::string value;
+  EXPECT_EQ(font_->GetProp("FontColor", &value), dx::dxrOK);
+  EXPECT_EQ(value, "rgb(8, 0, 0)");
 }
 
 TEST_F(FontMemberTest, TheFontBlockRoundTripsAndAShortOneKeepsWhatWasRead) {

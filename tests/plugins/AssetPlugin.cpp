@@ -40,7 +40,8 @@ class TRecordingSprite : public TDXSprite {
   }
 };
 
-// Overrides every virtual operation. Its properties: Text (a string), Number (an integer),
+// Overrides every virtual operation but InitFromAssetInfo, which runs before any constructor of
+// a member class. Its properties: Text (a string), Number (an integer),
 // Hollow (handled, left void), and Shadow and Label through published accessors. Its functions: Echo
 // (gives its argument count), Nest (prints a message, through which the host calls back in),
 // Member (reads its own cast member) and the published Twice.
@@ -69,6 +70,10 @@ class TRecording : public TDXAsset {
   // A property accessor, never reached as a function.
   void get_Label(IDXArgList*, IDXValue* value, bool&) { value->SetString("label:" + text_); }
 
+  HRESULT NewXActor(void** actor) override {
+    Enter(assetprobe::vNewXActor);
+    return TDXAsset::NewXActor(actor);
+  }
   bool Invoke(bool flag0, bool flag1) override {
     Enter(assetprobe::vInvoke);
     gState.lastFlag0 = flag0;

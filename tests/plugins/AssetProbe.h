@@ -38,6 +38,7 @@ enum Virtual {
   vDrawThumbnail,
   vAdjustWidth,
   vAdjustHeight,
+  vNewXActor,
   vCount,
 };
 
