@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "MemberCommand.h"
 #include "MovieOptions.h"
 #include "RegistryTranscript.h"
 #include "ScriptSession.h"
@@ -124,6 +125,7 @@ const Command kCommands[] = {
              "                              Lingo calls on one instance; arguments are Lingo literals\n"
              "                              (a word that is none is a string)",
      &Call},
+    {"member", host::kMemberCommandUsage, &host::MemberCommand},
 };
 
 int Usage() {
