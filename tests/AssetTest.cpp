@@ -15,7 +15,7 @@ namespace {
 
 class AssetTest : public HostTest {
  protected:
-  std::string PluginFile() const override { return "AssetPlugin.x32"; }
+  std::string PluginFile() const override { return TestPluginPath("AssetPlugin.x32"); }
 
   void SetUp() override {
     HostTest::SetUp();
