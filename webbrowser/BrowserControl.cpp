@@ -18,6 +18,7 @@ using dx::ComPtr;
 using dx::QueryAs;
 
 int gSiteObjectsAlive = 0;
+int gControlsOpen = 0;
 ULONG gLastControlRelease = 0;
 
 // Counts the site's COM objects, so that tests see every reference given back.
@@ -146,6 +147,7 @@ void CloseControl(ControlRefs& refs) {
   if (refs.events && refs.cookie) refs.events->Unadvise(refs.cookie);
   refs.events.Reset();
   if (refs.object) {
+    --gControlsOpen;
     if (auto inPlace = QueryAs<IOleInPlaceObject>(refs.object.Get(), IID_IOleInPlaceObject)) inPlace->InPlaceDeactivate();
     refs.object->Close(OLECLOSE_NOSAVE);
     refs.object->SetClientSite(nullptr);
@@ -326,6 +328,7 @@ std::unique_ptr<BrowserView> CreateBrowserControl(HWND host, const RECT& bounds,
     if (FAILED(CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject, refs.object.OutVoid())) ||
         !refs.object)
       return false;
+    ++gControlsOpen;
     refs.site = ComPtr<ControlSite>(new ControlSite(host, bounds));
     if (FAILED(refs.object->SetClientSite(refs.site.Get()))) return false;
     if (auto init = QueryAs<IPersistStreamInit>(refs.object.Get(), IID_IPersistStreamInit)) init->InitNew();
@@ -348,7 +351,12 @@ std::unique_ptr<BrowserView> CreateBrowserControl(HWND host, const RECT& bounds,
   return std::make_unique<BrowserControl>(std::move(refs), std::move(sink));
 }
 
+dx::ComPtr<IOleClientSite> CreateControlSite(HWND host, const RECT& bounds) {
+  return dx::ComPtr<IOleClientSite>(new ControlSite(host, bounds));
+}
+
 int BrowserSiteObjectsAlive() { return gSiteObjectsAlive; }
+int BrowserControlsOpen() { return gControlsOpen; }
 ULONG LastControlReleaseCount() { return gLastControlRelease; }
 
 }  // namespace tavix

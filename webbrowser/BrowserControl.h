@@ -3,10 +3,12 @@
 #pragma once
 
 #include <windows.h>
+#include <ole2.h>
 
 #include <memory>
 
 #include "BrowserView.h"
+#include "DXComPtr.h"
 
 namespace tavix {
 
@@ -14,8 +16,13 @@ namespace tavix {
 // the control is closed (when the result is destroyed). Null when the control cannot be made.
 std::unique_ptr<BrowserView> CreateBrowserControl(HWND host, const RECT& bounds, BrowserEvents& events);
 
-// For the tests: how many site and sink objects live, and what the control's last release answered.
+// The site the control is given (for the tests: what it offers the control).
+dx::ComPtr<IOleClientSite> CreateControlSite(HWND host, const RECT& bounds);
+
+// For the tests: how many site and sink objects live, how many controls are not closed yet, and
+// what the last control's last release answered.
 int BrowserSiteObjectsAlive();
+int BrowserControlsOpen();
 ULONG LastControlReleaseCount();
 
 }  // namespace tavix
