@@ -143,28 +143,8 @@ TEST_F(BrowserControlTest, AVetoKeepsTheControlOnItsPage) {
 // With no document the control refuses most commands: Back, Foward and Home stay quiet, the
 // others raise (from Lingo that becomes "not handled"); Save and Title have nothing to give.
 TEST_F(BrowserControlTest, CommandsOfADocumentlessControlGiveTheirResults) {
-  struct Case {
-    const char* name;
-    void (*run)(TFrameWeb&);
-    bool raises;
-  };
-  const Case cases[] = {
-      {"Back", [](TFrameWeb& f) { f.BtnPrecedentClick(); }, false},
-      {"Foward", [](TFrameWeb& f) { f.BtnSuivantClick(); }, false},
-      {"Home", [](TFrameWeb& f) { f.BtnHomeClick(); }, false},
-      {"Stop", [](TFrameWeb& f) { f.BtnStopClick(); }, false},
-      {"Find", [](TFrameWeb& f) { f.BtnFindClick(); }, true},
-      {"Reload", [](TFrameWeb& f) { f.BtnReloadClick(); }, true},
-      {"Print", [](TFrameWeb& f) { f.BtnPrintClick(); }, true},
-      {"SaveAs", [](TFrameWeb& f) { f.SaveAs(nullptr); }, true},
-  };
-  for (const Case& c : cases) {
-    if (c.raises) {
-      EXPECT_THROW(c.run(*frame_), EBrowserFailure) << c.name;
-    } else {
-      EXPECT_NO_THROW(c.run(*frame_)) << c.name;
-    }
-  }
+  ExpectCommandsRaise(*frame_, {{"Back", false}, {"Foward", false}, {"Home", false}, {"Stop", false}, {"Find", true},
+                                {"Reload", true}, {"Print", true}, {"SaveAs", true}});
   EXPECT_FALSE(frame_->Save(folder_ + "\\saved.html"));
   EXPECT_EQ(GetFileAttributesA((folder_ + "\\saved.html").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(frame_->Title(), "");

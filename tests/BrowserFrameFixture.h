@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
+
+#include "FrameWeb.h"
 
 namespace tavix::testing {
 
@@ -25,6 +29,30 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD boundMs = 5000) {
 }
 
 inline void Pump(DWORD ms) { PumpUntil(nullptr, ms); }
+
+// Runs each command named in raises and expects it to raise EBrowserFailure or not, as given.
+inline void ExpectCommandsRaise(TFrameWeb& frame, const std::map<std::string, bool>& raises) {
+  struct Command {
+    const char* name;
+    void (*run)(TFrameWeb&);
+  };
+  static const Command commands[] = {
+      {"Back", [](TFrameWeb& f) { f.BtnPrecedentClick(); }}, {"Foward", [](TFrameWeb& f) { f.BtnSuivantClick(); }},
+      {"Home", [](TFrameWeb& f) { f.BtnHomeClick(); }},      {"Stop", [](TFrameWeb& f) { f.BtnStopClick(); }},
+      {"Reload", [](TFrameWeb& f) { f.BtnReloadClick(); }},  {"Find", [](TFrameWeb& f) { f.BtnFindClick(); }},
+      {"Print", [](TFrameWeb& f) { f.BtnPrintClick(); }},    {"SaveAs", [](TFrameWeb& f) { f.SaveAs(nullptr); }},
+      {"URLsClick", [](TFrameWeb& f) { f.URLsClick(); }},
+  };
+  for (const Command& c : commands) {
+    const auto expected = raises.find(c.name);
+    if (expected == raises.end()) continue;
+    if (expected->second) {
+      EXPECT_THROW(c.run(frame), EBrowserFailure) << c.name;
+    } else {
+      EXPECT_NO_THROW(c.run(frame)) << c.name;
+    }
+  }
+}
 
 class ParentWindowTest : public ::testing::Test {
  protected:

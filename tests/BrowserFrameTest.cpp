@@ -203,29 +203,8 @@ TEST_F(BrowserFrameTest, EachButtonGivesItsBrowserCommand) {
 TEST_F(BrowserFrameTest, BackFowardAndHomeIgnoreFailuresTheOthersRaiseThem) {
   for (const char* op : {"GoBack", "GoForward", "GoHome", "Stop", "Refresh", "GoSearch", "ExecWB", "Navigate"})
     state_->failures[op] = E_FAIL;
-  struct Case {
-    const char* name;
-    void (*run)(TFrameWeb&);
-    bool raises;
-  };
-  const Case cases[] = {
-      {"Back", [](TFrameWeb& f) { f.BtnPrecedentClick(); }, false},
-      {"Foward", [](TFrameWeb& f) { f.BtnSuivantClick(); }, false},
-      {"Home", [](TFrameWeb& f) { f.BtnHomeClick(); }, false},
-      {"Stop", [](TFrameWeb& f) { f.BtnStopClick(); }, true},
-      {"Reload", [](TFrameWeb& f) { f.BtnReloadClick(); }, true},
-      {"Find", [](TFrameWeb& f) { f.BtnFindClick(); }, true},
-      {"Print", [](TFrameWeb& f) { f.BtnPrintClick(); }, true},
-      {"SaveAs", [](TFrameWeb& f) { f.SaveAs(nullptr); }, true},
-      {"URLsClick", [](TFrameWeb& f) { f.URLsClick(); }, true},
-  };
-  for (const Case& c : cases) {
-    if (c.raises) {
-      EXPECT_THROW(c.run(*frame_), EBrowserFailure) << c.name;
-    } else {
-      EXPECT_NO_THROW(c.run(*frame_)) << c.name;
-    }
-  }
+  ExpectCommandsRaise(*frame_, {{"Back", false}, {"Foward", false}, {"Home", false}, {"Stop", true}, {"Reload", true},
+                                {"Find", true}, {"Print", true}, {"SaveAs", true}, {"URLsClick", true}});
   // From the buttons and the address box the failures are dropped.
   for (size_t i = 0; i < kFrameButtonCount; ++i) Click(static_cast<FrameButton>(i));
   Type("file:///C:/a.html");
