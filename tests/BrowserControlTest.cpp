@@ -80,8 +80,10 @@ class BrowserControlTest : public ParentWindowTest {
     frame_->SetAddressText(address);
     frame_->URLsClick();
   }
+  // Generous: where several Wine sessions share the machine, each navigation may first wait for
+  // the prefix's RPC service.
   bool WaitForLocation(const std::wstring& part) {
-    return PumpUntil([&] { return frame_->WebBrowser().LocationURL().find(part) != std::wstring::npos; });
+    return PumpUntil([&] { return frame_->WebBrowser().LocationURL().find(part) != std::wstring::npos; }, 30000);
   }
   std::string PageUrl() const { return "file:///" + page_; }
 
