@@ -179,8 +179,9 @@ long LongArg(const VARIANT& arg) {
   return result;
 }
 
-// The DWebBrowserEvents2 sink. A frame destroyed by what an event set off (a page-changing handler
-// in the movie, say) is closed only once the event is over: the control is still inside its call.
+// The DWebBrowserEvents2 sink. A control whose frame is destroyed by what an event set off (a
+// movie's page-changing handler, say) is closed as the sink returns from the event, not under the
+// frame's handler; until then the sink holds it and itself.
 class EventSink final : public dx::DXRefCounted<IDispatch>, LiveCount {
  public:
   explicit EventSink(BrowserEvents& events) : events_(&events) {}
@@ -206,6 +207,9 @@ class EventSink final : public dx::DXRefCounted<IDispatch>, LiveCount {
     if (--depth_ == 0 && pendingClose_) {
       ControlRefs refs = std::move(*pendingClose_);
       pendingClose_.reset();
+      // The control's code is still below us: a last uninitialisation could unload it. The
+      // thread keeps this one initialisation.
+      refs.oleInitialized = false;
       CloseControl(refs);
     }
     return S_OK;
