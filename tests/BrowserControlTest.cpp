@@ -34,6 +34,13 @@ void KeepStartPagesLocal() {
   RegCloseKey(key);
 }
 
+// Before any test of this program, whichever runs first.
+class LocalStartPages : public ::testing::Environment {
+ public:
+  void SetUp() override { KeepStartPagesLocal(); }
+};
+const auto* const kLocalStartPages = ::testing::AddGlobalTestEnvironment(new LocalStartPages);
+
 LRESULT CALLBACK RecordStatusText(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
   if (message == SB_SETTEXTA && LOWORD(wParam) == 0)
     reinterpret_cast<Strings*>(data)->push_back(reinterpret_cast<const char*>(lParam));
@@ -43,7 +50,6 @@ LRESULT CALLBACK RecordStatusText(HWND window, UINT message, WPARAM wParam, LPAR
 class BrowserControlTest : public ParentWindowTest {
  protected:
   static void SetUpTestSuite() {
-    KeepStartPagesLocal();
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
     folder_ = std::string(temp) + "browser-control-test-" + std::to_string(GetCurrentProcessId());
