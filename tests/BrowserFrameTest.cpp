@@ -68,7 +68,7 @@ class BrowserFrameTest : public ParentWindowTest {
   Strings asked_;
 };
 
-TEST_F(BrowserFrameTest, TypedAddressesGoToTheTopOfTheListOnceWhenenverTheBrowserReports) {
+TEST_F(BrowserFrameTest, TypedAddressesGoToTheTopOfTheListOnceWheneverTheBrowserReports) {
   struct Step {
     const char* typed;
     Strings list;
