@@ -86,8 +86,7 @@ class BrowserControlTest : public ParentWindowTest {
     frame_->SetAddressText(address);
     frame_->URLsClick();
   }
-  // Generous: where several Wine sessions share the machine, each navigation may first wait for
-  // the prefix's RPC service.
+  // Generous: in a prefix whose RPC service cannot start, each navigation first waits 10 s for it.
   bool WaitForLocation(const std::wstring& part) {
     return PumpUntil([&] { return frame_->WebBrowser().LocationURL().find(part) != std::wstring::npos; }, 30000);
   }
