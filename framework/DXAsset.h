@@ -28,6 +28,8 @@ class TDXAsset : public TDXClass {
   TDXAsset();
 
   // Virtual operations in slot order.
+  // Runs from TDXAsset's constructor, so before any member class's own; a kind base that
+  // overrides it runs its version from its own constructor too.
   virtual void InitFromAssetInfo();
   // The actor of a new sprite of this member: the host makes an object of the class's SpriteClass
   // while CreatingAsset is this member. Actor is written only on success; the host's status.
