@@ -1,8 +1,11 @@
 #include "DXAsset.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "DXArgList.h"
+#include "DXAwEvents.h"
 #include "DXClassTable.h"
 #include "DXMovie.h"
 #include "DXRegistryWriter.h"
@@ -58,6 +61,14 @@ class HostContextScope {
 };
 
 int32_t FlagBits(bool a, bool b) { return (a ? 1 : 0) | (b ? 2 : 0); }
+
+// At most size - 1 characters and a zero byte.
+void CopyToHostBuffer(const std::string& text, char* buffer, int32_t size) {
+  if (!buffer || size <= 0) return;
+  const size_t n = std::min(text.size(), static_cast<size_t>(size) - 1);
+  std::memcpy(buffer, text.data(), n);
+  buffer[n] = '\0';
+}
 
 }  // namespace
 
@@ -118,6 +129,7 @@ void TDXAsset::InitFromAssetInfo() {
 void* TDXAsset::FindInterface(const GUID& iid) {
   if (SameGuid(iid, IID_IXtraOptional)) return static_cast<IXtraOptional*>(&optional_);
   if (SameGuid(iid, IID_IXtraAsset)) return static_cast<IXtraAsset*>(&asset_);
+  if (SameGuid(iid, IID_IXtraAuthoringInfo)) return static_cast<IXtraAuthoringInfo*>(&authoring_);
   return TDXClass::FindInterface(iid);
 }
 
@@ -372,6 +384,21 @@ HRESULT TDXAsset::HostDrawThumbnail(IMoaMmGC* gc, const HostRect* rect) {
   if (!native.hdc) return dxrOK;
   DrawingState state(native.hdc);
   DrawThumbnail(native.hdc, DXRect{rect->left, rect->top, rect->right, rect->bottom});
+  return dxrOK;
+}
+
+HRESULT TDXAsset::GetAuthoringEvents(char* buffer, int32_t size) {
+  CopyToHostBuffer("", buffer, size);
+  TDXAssetInfo info;
+  info.Events = TDXAwEvents::New();
+  ClassType()->getAssetInfo(info);
+  CopyToHostBuffer(info.Events ? info.Events->BuildText() : std::string(), buffer, size);
+  return dxrOK;
+}
+
+HRESULT TDXAsset::GetDisplayName(char* buffer, int32_t size) {
+  CopyToHostBuffer("", buffer, size);
+  CopyToHostBuffer(AssetInfoOf(ClassType()).DisplayName, buffer, size);
   return dxrOK;
 }
 

@@ -28,6 +28,8 @@ class TDXAsset : public TDXClass {
   TDXAsset();
 
   // Virtual operations in slot order.
+  // Runs from TDXAsset's constructor, so before any member class's own; a kind base that
+  // overrides it runs its version from its own constructor too.
   virtual void InitFromAssetInfo();
   // The actor of a new sprite of this member: the host makes an object of the class's SpriteClass
   // while CreatingAsset is this member. Actor is written only on success; the host's status.
@@ -95,6 +97,11 @@ class TDXAsset : public TDXClass {
   HRESULT HostActionB();
   HRESULT HostDrawThumbnail(IMoaMmGC* gc, const HostRect* rect);
   void HostNoOp(int32_t, int32_t) {}
+  // IXtraAuthoringInfo: the event list and the display name, copied into the host's buffer with
+  // a zero byte, cut to fit size bytes; nothing is written for a null buffer or a size below 1.
+  HRESULT GetAuthoringEvents(char* buffer, int32_t size);
+  HRESULT GetDisplayName(char* buffer, int32_t size);
+  void HostNoOp3(int32_t, int32_t, int32_t) {}
 
   // Fields, as the Xtras read them.
   ComPtr<IMoaMmAssetCallback> MmCallback;
@@ -175,6 +182,22 @@ class TDXAsset : public TDXClass {
     HRESULT __stdcall Reserved29(int32_t a, int32_t b) override { return Forward<&TDXAsset::HostNoOp>(dxrOK, a, b); }
   };
 
+  class Authoring final : public DXHostInterface<IXtraAuthoringInfo> {
+   public:
+    using DXHostInterface::DXHostInterface;
+    HRESULT __stdcall Reserved4(int32_t a, int32_t b) override { return Forward<&TDXAsset::HostNoOp>(dxrOK, a, b); }
+    // A class that raises leaves the buffer empty.
+    HRESULT __stdcall GetAuthoringEvents(char* buffer, int32_t size) override {
+      return Forward<&TDXAsset::GetAuthoringEvents>(dxrOutOfMemory, buffer, size);
+    }
+    HRESULT __stdcall GetDisplayName(char* buffer, int32_t size) override {
+      return Forward<&TDXAsset::GetDisplayName>(dxrOutOfMemory, buffer, size);
+    }
+    HRESULT __stdcall Reserved7(int32_t a, int32_t b, int32_t c) override {
+      return Forward<&TDXAsset::HostNoOp3>(dxrOK, a, b, c);
+    }
+  };
+
   // The stream operations' common path: open the host stream, wrap it, run the virtual.
   HRESULT StreamOut(IMoaStream* stream, bool (TDXAsset::*write)(IDXWriteStream*));
   HRESULT StreamIn(IMoaStream* stream, bool (TDXAsset::*read)(IDXReadStream*));
@@ -182,6 +205,7 @@ class TDXAsset : public TDXClass {
 
   DXOptionalInterface optional_{this};
   Asset asset_{this};
+  Authoring authoring_{this};
   DXLinkTarget liveSprites_;
 };
 

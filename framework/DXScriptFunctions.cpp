@@ -1,27 +1,15 @@
 #include "DXScriptFunctions.h"
 
-#include <iterator>
+#include "DXMemberText.h"
 
 namespace dx {
-
-namespace {
-
-// The argument type word of each value kind; kinds 0 and 9 have none.
-constexpr const char* kArgWords[] = {
-    "", "object", "integer", "string", "float", "rect", "point", "color", "symbol", "", "list", "list",
-};
-
-}  // namespace
 
 void* TDXScriptFunction::FindInterface(const GUID& iid) {
   return SameGuid(iid, IID_IInterface) ? static_cast<IDXScriptFunction*>(this) : nullptr;
 }
 
 ComPtr<IDXScriptFunction> __stdcall TDXScriptFunction::AddArg(const std::string& name, TDXValueKind kind) {
-  ArgText += ArgText.empty() ? " " : ", ";
-  if (kind < std::size(kArgWords)) ArgText += kArgWords[kind];
-  ArgText += " ";
-  ArgText += name;
+  AppendArgument(ArgText, name, kind, true);
   return ComPtr<IDXScriptFunction>(this);
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "DXText.h"
+#include "PageCommand.h"
 #include "XtraMember.h"
 
 namespace host {
@@ -100,6 +101,14 @@ bool FindMemberClass(StandInHost& host, const std::string& wanted, GUID* out, st
   return false;
 }
 
+std::string MemberSymbol(StandInHost& host, const GUID& classID) {
+  for (const auto& e : host.Registry().Entries())
+    if (dx::SameGuid(e.classID, classID) && dx::SameGuid(e.iid, dx::IID_IXtraAsset))
+      if (const DictEntry* symbol = e.dict->FindEntry("symbolString"))
+        if (!symbol->data.empty()) return std::string(symbol->data.begin(), symbol->data.end() - 1);
+  return "";
+}
+
 bool ReadFile(const std::string& path, std::vector<uint8_t>* bytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -150,13 +159,19 @@ int MemberCommand(StandInHost& host, const Args& args) {
       return 1;
     }
   }
-  // The properties printed at the end, in the order first named.
+  // The properties printed at the end, in the order first named: those of the class's property
+  // page, if it has one, then those the command names.
   Args shown;
   auto show = [&](const std::string& name) {
     for (const auto& s : shown)
       if (dx::SameTextAscii(s, name)) return;
     shown.push_back(name);
   };
+  GUID pageClass{};
+  std::string symbol, description;
+  if (FindPageClass(host, MemberSymbol(host, classID), &pageClass, &symbol, &error) &&
+      PageDescription(host, pageClass, &description) == dx::dxrOK)
+    for (const auto& name : PagePropertyNames(description)) show(name);
   for (const Step& step : o.steps) {
     if (step.kind == Step::kSet) {
       if (HRESULT status = member.SetProp(step.name, step.values[0])) {

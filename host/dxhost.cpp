@@ -12,6 +12,7 @@
 
 #include "MemberCommand.h"
 #include "MovieOptions.h"
+#include "PageCommand.h"
 #include "RegistryTranscript.h"
 #include "ScriptSession.h"
 #include "StandInHost.h"
@@ -126,6 +127,7 @@ const Command kCommands[] = {
              "                              (a word that is none is a string)",
      &Call},
     {"member", host::kMemberCommandUsage, &host::MemberCommand},
+    {"page", host::kPageCommandUsage, &host::PageCommand},
 };
 
 int Usage() {

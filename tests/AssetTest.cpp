@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "AssetProbe.h"
+#include "AssetFixture.h"
 #include "HostStream.h"
 #include "TestSupport.h"
 #include "XtraMember.h"
@@ -13,23 +13,19 @@ using namespace testing_support;
 
 namespace {
 
-class AssetTest : public HostTest {
+class AssetTest : public AssetPluginTest {
  protected:
-  std::string PluginFile() const override { return TestPluginPath("AssetPlugin.x32"); }
-
   void SetUp() override {
-    HostTest::SetUp();
+    AssetPluginTest::SetUp();
     if (HasFatalFailure()) return;
-    std::memset(&State(), 0, sizeof State());
     member_ = NewMember(assetprobe::CLSID_Recording);
     ASSERT_TRUE(member_->Ready()) << member_->Error();
   }
   void TearDown() override {
     member_.reset();
-    HostTest::TearDown();
+    AssetPluginTest::TearDown();
   }
 
-  assetprobe::State& State() { return ProbeExport<assetprobe::State>("AssetPlugin.x32", "AssetProbeState"); }
   std::unique_ptr<host::XtraMember> NewMember(const GUID& classID, dx::MemberRef ref = {1, 1}) {
     return std::make_unique<host::XtraMember>(*host_, classID, ref);
   }

@@ -284,6 +284,45 @@ TEST_F(ProbePluginTest, RegistryWriterPutsIntegersRawDataAndBitmaps) {
   EXPECT_EQ(dict->FindEntry("BWIcon"), nullptr) << "a missing bitmap puts nothing";
 }
 
+TEST_F(ProbePluginTest, TransitionMembersRegisterActorType2AndTheirDefaults) {
+  ASSERT_EQ(host_->Register(), dx::dxrOK);
+  const host::HostDict* dict = nullptr;
+  for (const auto& e : host_->Registry().Entries())
+    if (dx::SameGuid(e.classID, probe::CLSID_TransitionAsset)) dict = e.dict;
+  ASSERT_NE(dict, nullptr);
+  const struct {
+    const char* key;
+    int32_t type;
+    int32_t size;
+    int32_t value;
+  } cases[] = {
+      {"actorType", dx::dtInteger, 4, 2},
+      {"assetCaps", dx::dtRaw, 4, 0x0002},
+      {"transitionCaps", dx::dtRaw, 4, 3},
+      {"transitionDefaultChunkSize", dx::dtInteger, 0, 4},
+      {"transitionDefaultArea", dx::dtInteger, 0, 1},
+      {"transitionDefaultDuration", dx::dtInteger, 0, 30},
+      {"safeForShockwave", dx::dtBoolean, 1, 0},
+  };
+  for (const auto& c : cases) {
+    const host::DictEntry* e = dict->FindEntry(c.key);
+    ASSERT_NE(e, nullptr) << c.key;
+    EXPECT_EQ(e->type, c.type) << c.key;
+    EXPECT_EQ(e->size, c.size) << c.key;
+    int32_t value = -99;
+    ASSERT_GE(e->data.size(), 4u) << c.key;
+    std::memcpy(&value, e->data.data(), 4);
+    EXPECT_EQ(value, c.value) << c.key;
+  }
+  std::vector<std::string> keys;
+  for (const auto& e : dict->Entries()) keys.push_back(e.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"symbolString", "displayNameString", "displayCategoryString", "actorType",
+                                            "assetCaps", "transitionCaps", "transitionDefaultChunkSize",
+                                            "transitionDefaultArea", "transitionDefaultDuration", "colorIcon",
+                                            "safeForShockwave"}))
+      << "the plug-in has no black-and-white bitmap";
+}
+
 TEST(TavixPlugins, EachListsItsClassesThenItsRegisterClass) {
   const struct {
     const char* file;

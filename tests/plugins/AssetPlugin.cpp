@@ -9,6 +9,7 @@
 #include "DXArgList.h"
 #include "DXAsset.h"
 #include "DXClassTable.h"
+#include "DXPropertyPage.h"
 #include "DXRegister.h"
 #include "DXSprite.h"
 #include "DXStreamCodec.h"
@@ -47,7 +48,13 @@ class TRecordingSprite : public TDXSprite {
 // Member (reads its own cast member) and the published Twice.
 class TRecording : public TDXAsset {
   DX_CLASS(TRecording, TDXAsset)
+  // Two authoring events, given when the host asks for them.
   static void GetAssetInfo(TDXAssetInfo& info) {
+    if (gState.throwInClassInfo) throw std::runtime_error("steered to raise");
+    if (info.Events) {
+      info.Events->AddEvent("Changed", "Value changed")->AddArg("Value", vkInteger);
+      info.Events->AddEvent("Clicked", "");
+    }
     info.Symbol = "Recording";
     info.DisplayName = "Recording member";
     info.DisplayCategory = "Probes";
@@ -241,6 +248,30 @@ class TFont : public TTavixAssetWithFont {
   TFont() { PrintVersionLine(); }
 };
 
+// The recording member's page: its properties, one read-only, one a range.
+class TRecordingPage : public TDXPropertyPage {
+  DX_CLASS(TRecordingPage, TDXPropertyPage)
+  static void GetPropertyPageInfo(TDXPropertyPageInfo& info) { info.AssetClass = DXClassOf<TRecording>(); }
+  void DefineProperties() override {
+    if (gState.throwInPage) throw std::runtime_error("steered to raise");
+    AddStringProperty("Text", "The text", false);
+    AddIntegerRangeProperty("Number", "A number", -5, 5, 1, false);
+    AddStringProperty("Label", "Its label", true);
+  }
+};
+
+// The font member's page, with the installed fonts as the name's choices.
+class TFontPage : public TDXPropertyPage {
+  DX_CLASS(TFontPage, TDXPropertyPage)
+  static void GetPropertyPageInfo(TDXPropertyPageInfo& info) { info.AssetClass = DXClassOf<TFont>(); }
+  void DefineProperties() override {
+    AddStringListProperty("FontName", "Name of the font", FontChoices(), false);
+    AddIntegerProperty("FontSize", "Size of the font", false);
+    AddColorProperty("FontColor", "Colour of the font", false);
+    AddIntegerRangeProperty("FontStyle", "Style of the font", 0, 15, 1, false);
+  }
+};
+
 }  // namespace
 
 void dx::DXPluginStartup() {
@@ -248,6 +279,8 @@ void dx::DXPluginStartup() {
   DXRegisterClass<TFixed>(assetprobe::CLSID_Fixed);
   DXRegisterClass<TRecordingSprite>(assetprobe::CLSID_Sprite);
   DXRegisterClass<TFont>(assetprobe::CLSID_Font);
+  DXRegisterClass<TRecordingPage>(assetprobe::CLSID_RecordingPage);
+  DXRegisterClass<TFontPage>(assetprobe::CLSID_FontPage);
   DXRegisterClass<TDXRegister>(assetprobe::CLSID_Register);
 }
 

@@ -13,6 +13,9 @@ inline constexpr GUID CLSID_Recording = {0x5A0B0001, 0, 0, {0x41, 0x53, 0x53, 0x
 inline constexpr GUID CLSID_Fixed = {0x5A0B0002, 0, 0, {0x41, 0x53, 0x53, 0x45, 0x54, 0, 0, 2}};
 inline constexpr GUID CLSID_Sprite = {0x5A0B0003, 0, 0, {0x41, 0x53, 0x53, 0x45, 0x54, 0, 0, 3}};
 inline constexpr GUID CLSID_Font = {0x5A0B0004, 0, 0, {0x41, 0x53, 0x53, 0x45, 0x54, 0, 0, 4}};
+// Property pages of the recording and the font member.
+inline constexpr GUID CLSID_RecordingPage = {0x5A0B0005, 0, 0, {0x41, 0x53, 0x53, 0x45, 0x54, 0, 0, 5}};
+inline constexpr GUID CLSID_FontPage = {0x5A0B0006, 0, 0, {0x41, 0x53, 0x53, 0x45, 0x54, 0, 0, 6}};
 inline constexpr GUID CLSID_Register = {0x5A0B00FF, 0, 0, {0x41, 0x53, 0x53, 0x45, 0x54, 0, 0, 0xFF}};
 
 // The recording member's virtual operations, as the steering fields name them.
@@ -51,6 +54,8 @@ struct State {
   int failIn;
   int32_t adjustWidthBy;  // added by AdjustWidth
   int32_t mediaValue, propsValue;
+  BOOL throwInClassInfo;  // the recording member's GetAssetInfo raises
+  BOOL throwInPage;       // the recording page's DefineProperties raises
   // Records.
   int calls[vCount];
   BOOL lastFlag0, lastFlag1;

@@ -167,8 +167,18 @@ class TInitializerKind : public TProbed<TDXInitializer> {
 };
 class TTransitionAssetKind : public TProbed<TDXTransitionAsset> {
   DX_CLASS(TTransitionAssetKind, TProbed<TDXTransitionAsset>)
-  static void GetAssetInfo(TDXAssetInfo&) {}
-  static void GetTransitionInfo(TDXTransitionInfo&) {}
+  static void GetAssetInfo(TDXAssetInfo& info) {
+    info.Symbol = "Wipe";
+    info.Options = aoOption0 | aoOption4 | aoOption6;  // the last two are a plain member's only
+    info.SafeForShockwave = false;
+  }
+  static void GetTransitionInfo(TDXTransitionInfo& info) {
+    info.CapsFlagA = true;
+    info.CapsFlagC = true;
+    info.DefaultAreaFlag = true;
+    info.DefaultDuration = 30;
+    info.DefaultChunkSize = 4;
+  }
 };
 class TTransitionKind : public TProbed<TDXTransition> {
   DX_CLASS(TTransitionKind, TProbed<TDXTransition>)
