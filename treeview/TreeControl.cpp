@@ -1,7 +1,6 @@
 #include "TreeControl.h"
 
 #include <cstring>
-#include <deque>
 
 namespace tavix {
 namespace {
@@ -173,43 +172,57 @@ void TBTreeView::Select(Node* node, bool control) {
   KeepCaretBits(previous);
 }
 
+// Off as the default window procedure does it too: the control, no longer visible, stops
+// laying out its items after every change (three times faster expanding under Wine).
+void TBTreeView::RedrawOff() {
+  SendMessageA(tree_, WM_SETREDRAW, FALSE, 0);
+  const auto style = static_cast<DWORD>(GetWindowLongA(tree_, GWL_STYLE));
+  hidden_ = (style & WS_VISIBLE) != 0;
+  if (hidden_) SetWindowLongA(tree_, GWL_STYLE, static_cast<LONG>(style & ~WS_VISIBLE));
+}
+
+void TBTreeView::RedrawOn() {
+  if (hidden_) SetWindowLongA(tree_, GWL_STYLE, GetWindowLongA(tree_, GWL_STYLE) | WS_VISIBLE);
+  hidden_ = false;
+  SendMessageA(tree_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(tree_, nullptr, TRUE);
+}
+
 void TBTreeView::BeginUpdate() {
-  if (updates_++ == 0) SendMessageA(tree_, WM_SETREDRAW, FALSE, 0);
+  if (updates_++ == 0 && !redrawDeferred_) RedrawOff();
 }
 
 void TBTreeView::EndUpdate() {
   if (--updates_ > 0 || redrawDeferred_) return;
-  SendMessageA(tree_, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(tree_, nullptr, TRUE);
+  RedrawOn();
 }
 
 void TBTreeView::DeferRedraw() {
   if (updates_ > 0 || redrawDeferred_) return;
   redrawDeferred_ = true;
-  SendMessageA(tree_, WM_SETREDRAW, FALSE, 0);
+  RedrawOff();
   PostMessageA(tree_, WM_TREE_REDRAW, 0, 0);
 }
 
 void TBTreeView::FlushRedraw() {
   if (!redrawDeferred_) return;
   redrawDeferred_ = false;
-  if (updates_ > 0) return;
-  SendMessageA(tree_, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(tree_, nullptr, TRUE);
+  if (updates_ == 0) RedrawOn();
 }
 
 bool TBTreeView::Show(const std::vector<Node*>& roots) {
   // Redraw is the model's to bracket: turning it back on makes the control lay out all items.
   Raise quiet(quiet_);
   DeferRedraw();
+  items_.reserve(static_cast<size_t>(model_.Count()));
   std::vector<Node*> added;
-  std::deque<Node*> queue(roots.begin(), roots.end());
+  added.reserve(roots.size());
+  std::vector<Node*> queue(roots.begin(), roots.end());
   bool ok = true;
   // Breadth first: every parent is in before its children, and each insert goes at the end of
   // its sibling list unless a later sibling is already there.
-  while (ok && !queue.empty()) {
-    Node* n = queue.front();
-    queue.pop_front();
+  for (size_t next = 0; next < queue.size(); ++next) {
+    Node* n = queue[next];
     Node* parent = n->Parent();
     TVINSERTSTRUCTA insert = {};
     insert.hParent = parent ? ItemOf(parent) : TVI_ROOT;
@@ -217,7 +230,7 @@ bool TBTreeView::Show(const std::vector<Node*>& roots) {
       insert.hInsertAfter = n->PrevSibling() && n->PrevSibling()->viewItem ? ItemOf(n->PrevSibling()) : TVI_FIRST;
     else
       insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_STATE;
+    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | (n->State() ? TVIF_STATE : 0);
     insert.item.pszText = const_cast<char*>(n->Text().c_str());
     insert.item.iImage = n->ImageIndex();
     insert.item.iSelectedImage = n->SelectedIndex();

@@ -101,6 +101,8 @@ class TBTreeView : public TreeBackend {
   // and on again when the message queue is next served (or before anything reads the layout).
   void DeferRedraw();
   void FlushRedraw();
+  void RedrawOff();
+  void RedrawOn();
 
   // Declared first, so it goes last: the window and its items go before the nodes and records
   // that a paint or a notification could still read.
@@ -118,6 +120,7 @@ class TBTreeView : public TreeBackend {
   bool destroying_ = false;
   bool registered_ = false;
   bool redrawDeferred_ = false;
+  bool hidden_ = false;  // its visible bit taken off while redraw is off
 };
 
 }  // namespace tavix
