@@ -206,6 +206,39 @@ TEST_F(TreeControlTest, SelectionIsTheModelsAndMultiSelectMarksEveryChosenItem) 
   EXPECT_EQ(view_->Nodes().Selected(), nullptr);
 }
 
+TEST_F(TreeControlTest, TheUsersExpandingAndEditingReachTheOwnerAndTheModel) {
+  ASSERT_TRUE(tavix::ReadTreeText(view_->Nodes(), kZoo).ok);
+  Node* animals = view_->FindNodeByPath("Animals");
+  Node* cats = view_->FindNodeByPath("Animals\\Cats");
+  std::vector<std::string> seen;
+  view_->events.expanding = [&](Node* n, bool expand) {
+    seen.push_back((expand ? "+" : "-") + n->Text());
+    return n == cats;  // Cats may not open
+  };
+  view_->events.expanded = [&](Node* n, bool expand) { seen.push_back((expand ? "expanded " : "collapsed ") + n->Text()); };
+  // As a click on the button does it.
+  SendMessageA(view_->Window(), TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(view_->ItemOf(animals)));
+  SendMessageA(view_->Window(), TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(view_->ItemOf(cats)));
+  EXPECT_EQ(seen, (std::vector<std::string>{"+Animals", "expanded Animals", "+Cats"}));
+  EXPECT_TRUE(animals->Expanded());
+  EXPECT_FALSE(cats->Expanded());
+
+  view_->SetStyle(TreeStyle::kEditLabels, true);
+  bool allow = false;
+  view_->events.editing = [&](Node*) { return allow; };
+  view_->events.edited = [](Node*, std::string& text) { text += "!"; };
+  EXPECT_EQ(SendMessageA(view_->Window(), TVM_EDITLABELA, 0, reinterpret_cast<LPARAM>(view_->ItemOf(cats))), 0);
+  allow = true;
+  auto edit = reinterpret_cast<HWND>(
+      SendMessageA(view_->Window(), TVM_EDITLABELA, 0, reinterpret_cast<LPARAM>(view_->ItemOf(cats))));
+  ASSERT_TRUE(edit);
+  SetWindowTextA(edit, "Lions");
+  SendMessageA(view_->Window(), TVM_ENDEDITLABELNOW, FALSE, 0);
+  EXPECT_EQ(cats->Text(), "Lions!");
+  EXPECT_EQ(ItemText(cats), "Lions!");
+  EXPECT_EQ(view_->FindNodeByPath("Animals\\Lions!"), cats);
+}
+
 TEST_F(TreeControlTest, StylesChangeOnTheLiveWindow) {
   HWND window = view_->Window();
   const struct {

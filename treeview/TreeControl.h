@@ -50,6 +50,18 @@ class TBTreeView : public TreeBackend {
   Tree& Nodes() { return model_; }
   TreeEvents events;
 
+  // Drag-and-drop state that the sprite's properties and events read and write.
+  bool allowDrop = false;
+  bool acceptDrop = false;
+  bool dragging = false;
+  uint8_t TypeDragDrop() const { return typeDragDrop_; }
+  // What a drop does (0 no move, 1 before the target, else under it); not 0 drags on its own.
+  void SetTypeDragDrop(uint8_t value) {
+    typeDragDrop_ = value;
+    dragAutomatic = value != 0;
+  }
+  bool dragAutomatic = false;
+
   Node* FindNodeByPath(const std::string& path) const { return model_.FindNodeByPath(path); }
   Node* NodeByIndex(int32_t index) { return model_.NodeByIndex(index); }
   // The node of an item handle; null for a handle that is not one of this tree's items.
@@ -120,6 +132,7 @@ class TBTreeView : public TreeBackend {
   bool destroying_ = false;
   bool registered_ = false;
   bool redrawDeferred_ = false;
+  uint8_t typeDragDrop_ = 0;
   bool hidden_ = false;  // its visible bit taken off while redraw is off
 };
 
