@@ -227,10 +227,9 @@ TEST_F(TreeControlTest, TheUsersExpandingAndEditingReachTheOwnerAndTheModel) {
   bool allow = false;
   view_->events.editing = [&](Node*) { return allow; };
   view_->events.edited = [](Node*, std::string& text) { text += "!"; };
-  EXPECT_EQ(SendMessageA(view_->Window(), TVM_EDITLABELA, 0, reinterpret_cast<LPARAM>(view_->ItemOf(cats))), 0);
+  EXPECT_EQ(view_->EditLabel(cats), nullptr);
   allow = true;
-  auto edit = reinterpret_cast<HWND>(
-      SendMessageA(view_->Window(), TVM_EDITLABELA, 0, reinterpret_cast<LPARAM>(view_->ItemOf(cats))));
+  HWND edit = view_->EditLabel(cats);
   ASSERT_TRUE(edit);
   SetWindowTextA(edit, "Lions");
   SendMessageA(view_->Window(), TVM_ENDEDITLABELNOW, FALSE, 0);

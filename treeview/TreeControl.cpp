@@ -146,6 +146,12 @@ void TBTreeView::ShowImages(bool on) {
   SendMessageA(tree_, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(on ? images_.Handle() : nullptr));
 }
 
+HWND TBTreeView::EditLabel(Node* node) {
+  if (!node->viewItem) return nullptr;
+  FlushRedraw();
+  return reinterpret_cast<HWND>(SendMessageA(tree_, TVM_EDITLABELA, 0, reinterpret_cast<LPARAM>(node->viewItem)));
+}
+
 void TBTreeView::SetSelectedBit(Node* node, bool on) {
   if (!node->viewItem) return;
   TVITEMA item = {};
@@ -320,13 +326,19 @@ void TBTreeView::Changed(Node* node, unsigned what) {
 }
 
 int CALLBACK TBTreeView::CompareByPosition(LPARAM a, LPARAM b, LPARAM self) {
-  auto& model = reinterpret_cast<TBTreeView*>(self)->model_;
-  return model.AbsoluteIndex(reinterpret_cast<Node*>(a)) - model.AbsoluteIndex(reinterpret_cast<Node*>(b));
+  const auto& positions = reinterpret_cast<TBTreeView*>(self)->sortPositions_;
+  const auto pa = positions.find(reinterpret_cast<Node*>(a)), pb = positions.find(reinterpret_cast<Node*>(b));
+  if (pa == positions.end() || pb == positions.end()) return 0;
+  return pa->second - pb->second;
 }
 
 void TBTreeView::Reordered(Node* parent) {
   if (parent && !parent->viewItem) return;
   Raise quiet(quiet_);
+  // The items take the order their nodes have now among their siblings.
+  sortPositions_.clear();
+  int position = 0;
+  for (Node* n = parent ? parent->FirstChild() : model_.First(); n; n = n->NextSibling()) sortPositions_[n] = position++;
   TVSORTCB sort = {};
   sort.hParent = parent ? ItemOf(parent) : TVI_ROOT;
   sort.lpfnCompare = &CompareByPosition;

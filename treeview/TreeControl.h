@@ -83,6 +83,9 @@ class TBTreeView : public TreeBackend {
   void ShowImages(bool on);
   TreeFontCache& Fonts() { return fonts_; }
 
+  // Starts editing the node's text in place (the editing event may refuse); the edit box or null.
+  HWND EditLabel(Node* node);
+
   // Selects as a click does (Control: joins or leaves the selection in multi-select).
   void Select(Node* node, bool control = false);
   void SetMultiSelect(bool on) { model_.SetMultiSelect(on); }
@@ -123,6 +126,7 @@ class TBTreeView : public TreeBackend {
   HWND tree_ = nullptr;
   WNDPROC treeProc_ = nullptr;
   std::unordered_map<HTREEITEM, Node*> items_;
+  std::unordered_map<const Node*, int> sortPositions_;
   TreeFontCache fonts_;
   TreeImages images_;
   HIMAGELIST detachedStates_ = nullptr;

@@ -119,8 +119,6 @@ class Tree {
   // once (in sorted mode sorted first). When the backend cannot show them they are deleted.
   Node* CreateHidden(Node* parent, Node* before, const std::string& text);
   bool ShowBatch(const std::vector<Node*>& roots);
-  // The top level of the tree as a node (a hidden root that is never in display order).
-  Node* Root() { return &root_; }
 
  private:
   Node* FindChild(const Node* parent, std::string_view text) const;
