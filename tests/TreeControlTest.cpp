@@ -16,6 +16,7 @@ namespace tree_testing {
 namespace {
 
 using tavix::Node;
+using tavix::SelectHow;
 using tavix::TreeStyle;
 
 const char kZoo[] =
@@ -192,11 +193,11 @@ TEST_F(TreeControlTest, SelectionIsTheModelsAndMultiSelectMarksEveryChosenItem) 
   view_->Select(cats);
   EXPECT_EQ(events, std::vector<Node*>{cats});
   view_->SetMultiSelect(true);
-  view_->Select(fruit, true);
+  view_->Select(fruit, SelectHow::kControl);
   EXPECT_TRUE(marked(cats));
   EXPECT_TRUE(marked(fruit));
   EXPECT_EQ(view_->Nodes().Selections(), (std::vector<Node*>{cats, fruit}));
-  view_->Select(cats, true);
+  view_->Select(cats, SelectHow::kControl);
   EXPECT_FALSE(marked(cats));
   EXPECT_TRUE(marked(fruit));
   // Deleting the selected node leaves nothing selected, in the model and in the control.

@@ -169,10 +169,10 @@ void TBTreeView::KeepCaretBits(Node* previousCaret) {
   if (Node* caret = model_.Selected()) SetSelectedBit(caret, caret->Selected());
 }
 
-void TBTreeView::Select(Node* node, bool control) {
+void TBTreeView::Select(Node* node, SelectHow how) {
   Raise selecting(selecting_);
   Node* previous = model_.Selected();
-  model_.Select(node, control);
+  model_.Select(node, how);
   Node* caret = model_.Selected();
   SendMessageA(tree_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(caret ? caret->viewItem : nullptr));
   KeepCaretBits(previous);
@@ -442,8 +442,10 @@ LRESULT TBTreeView::OnNotify(NMHDR* header) {
       Node* node = NodeFromItem(change->itemNew.hItem);
       if (!selecting_) {
         Node* previous = model_.Selected();
-        const bool control = model_.MultiSelect() && GetKeyState(VK_CONTROL) < 0;
-        model_.NoteSelected(node, control);
+        const SelectHow how = GetKeyState(VK_CONTROL) < 0 ? SelectHow::kControl
+                              : GetKeyState(VK_SHIFT) < 0 ? SelectHow::kShift
+                                                          : SelectHow::kPlain;
+        model_.NoteSelected(node, how);
         KeepCaretBits(previous);
       }
       if (node && events.selected) events.selected(node);

@@ -86,8 +86,8 @@ class TBTreeView : public TreeBackend {
   // Starts editing the node's text in place (the editing event may refuse); the edit box or null.
   HWND EditLabel(Node* node);
 
-  // Selects as a click does (Control: joins or leaves the selection in multi-select).
-  void Select(Node* node, bool control = false);
+  // Selects as a click does.
+  void Select(Node* node, SelectHow how = SelectHow::kPlain);
   void SetMultiSelect(bool on) { model_.SetMultiSelect(on); }
 
   // TreeBackend: what the model tells the control.

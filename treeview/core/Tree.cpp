@@ -181,9 +181,10 @@ void Tree::Destroy(Node* node) {
 }
 
 void Tree::Forget(Node* node) {
-  if (selections_.empty() && !caret_) return;
+  if (selections_.empty() && !caret_ && !anchor_) return;
   for (Node* n = node; n; n = n->NextBelow(node)) {
     if (n == caret_) caret_ = nullptr;
+    if (n == anchor_) anchor_ = nullptr;
     if (n->selected_) selections_.erase(std::find(selections_.begin(), selections_.end(), n));
   }
 }
@@ -271,7 +272,7 @@ void Tree::Delete(Node* node) {
 
 void Tree::Clear() {
   if (backend_) backend_->HideAll();
-  caret_ = nullptr;
+  caret_ = anchor_ = nullptr;
   selections_.clear();
   Destroy(&root_);
   records_.clear();
@@ -323,37 +324,60 @@ void Tree::SetMultiSelect(bool on) {
   if (on || selections_.size() < 2) return;
   // Back to one selected node: the focused one.
   Node* keep = caret_;
-  SelectModel(nullptr, false);
-  if (keep) SelectModel(keep, false);
+  SelectModel(nullptr, SelectHow::kPlain);
+  if (keep) SelectModel(keep, SelectHow::kPlain);
 }
 
-void Tree::SelectModel(Node* node, bool control) {
-  auto setSelected = [this](Node* n, bool on) {
-    if (n->selected_ == on) return;
-    n->selected_ = on;
-    if (on) selections_.push_back(n);
-    else selections_.erase(std::find(selections_.begin(), selections_.end(), n));
-    if (backend_) backend_->Changed(n, TreeBackend::kSelection);
-  };
-  if (control && multiSelect_ && node) {
-    caret_ = node;
-    setSelected(node, !node->selected_);
-    return;
+void Tree::SetSelected(Node* n, bool on) {
+  if (n->selected_ == on) return;
+  n->selected_ = on;
+  if (on) selections_.push_back(n);
+  else selections_.erase(std::find(selections_.begin(), selections_.end(), n));
+  if (backend_) backend_->Changed(n, TreeBackend::kSelection);
+}
+
+void Tree::SelectShownRange(Node* from, Node* to) {
+  if (AbsoluteIndex(to) < AbsoluteIndex(from)) std::swap(from, to);
+  const int32_t last = AbsoluteIndex(to);
+  std::vector<Node*> range;
+  // Shown nodes only: the children of a collapsed node are passed over.
+  for (Node* n = from; n && AbsoluteIndex(n) <= last;) {
+    range.push_back(n);
+    if (n->expanded_ && n->first_) {
+      n = n->first_;
+      continue;
+    }
+    while (n && n->parent_ && !n->next_) n = n->parent_;
+    n = n && n->parent_ ? n->next_ : nullptr;
   }
-  if (multiSelect_ && node && node->selected_) {
-    // A plain click on a selected node brings it to the front; the others stay.
-    selections_.erase(std::find(selections_.begin(), selections_.end(), node));
-    selections_.insert(selections_.begin(), node);
-    caret_ = node;
-    return;
+  for (Node* n : std::vector<Node*>(selections_)) SetSelected(n, false);
+  for (Node* n : range) SetSelected(n, true);
+}
+
+void Tree::SelectModel(Node* node, SelectHow how) {
+  if (!multiSelect_ || !node) how = SelectHow::kPlain;
+  if (how == SelectHow::kShift && !anchor_) how = SelectHow::kPlain;
+  switch (how) {
+    case SelectHow::kControl:
+      SetSelected(node, !node->selected_);
+      anchor_ = node;
+      break;
+    case SelectHow::kShift:
+      SelectShownRange(anchor_, node);
+      break;
+    case SelectHow::kPlain:
+      anchor_ = node;
+      if (multiSelect_ && node && node->selected_) {
+        // A plain click on a selected node brings it to the front; the others stay.
+        selections_.erase(std::find(selections_.begin(), selections_.end(), node));
+        selections_.insert(selections_.begin(), node);
+        break;
+      }
+      while (!selections_.empty()) SetSelected(selections_.back(), false);
+      if (node) SetSelected(node, true);
+      break;
   }
-  while (!selections_.empty()) setSelected(selections_.back(), false);
   caret_ = node;
-  if (node) setSelected(node, true);
-}
-
-void Tree::Select(Node* node, bool control) {
-  SelectModel(node, control);
 }
 
 void Tree::SetCheckBoxMode(bool on) {
