@@ -130,6 +130,14 @@ TEST_F(TreeControlTest, CheckBoxesComeAndGoWithTheModeAndTicksStay) {
   EXPECT_EQ(view_->GetNodeCheckState(tiger), 1);
   EXPECT_EQ(view_->GetNodeCheckState(lion), 0);
   EXPECT_EQ(view_->GetNodeCheckState(bare), 0);
+  // The space bar ticks the focused node's box; the model follows the control.
+  view_->Select(lion);
+  SendMessageA(view_->Window(), WM_KEYDOWN, VK_SPACE, 0);
+  SendMessageA(view_->Window(), WM_CHAR, ' ', 0);
+  SendMessageA(view_->Window(), WM_KEYUP, VK_SPACE, 0);
+  EXPECT_EQ(view_->GetNodeCheckState(lion), 1);
+  EXPECT_TRUE(lion->Checked());
+  tree.SetState(lion, tavix::kUnchecked);
   // Moved nodes keep ticks; the others get a fresh box.
   ASSERT_TRUE(tree.MoveNodeByPath("Animals\\Cats", "Fruit"));
   EXPECT_EQ(view_->GetNodeCheckState(view_->FindNodeByPath("Fruit\\Cats\\Tiger")), 1);

@@ -424,7 +424,7 @@ LRESULT TBTreeView::OnTreeMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       UINT flags = 0;
       if (Node* node = NodeAt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), &flags))
         if (flags & TVHT_ONITEMSTATEICON) SyncState(node);
-    } else if (message == WM_KEYDOWN && wParam == VK_SPACE) {
+    } else if ((message == WM_KEYDOWN || message == WM_KEYUP) && wParam == VK_SPACE) {
       auto caret = reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_GETNEXTITEM, TVGN_CARET, 0));
       if (Node* node = caret ? NodeFromItem(caret) : nullptr) SyncState(node);
     }
