@@ -204,10 +204,9 @@ HRESULT StandInHost::GetInterface(dx::HostInstanceRecord* record, const GUID& ii
   return getInterface_ ? getInterface_(record, nullptr, &iid, out) : E_FAIL;
 }
 
-HRESULT StandInHost::ClassObject() {
-  void* out = reinterpret_cast<void*>(1);
+HRESULT StandInHost::ClassObject(void** out) {
   const GUID any{};
-  return getClassObject_ ? getClassObject_(&any, &any, &out) : E_FAIL;
+  return getClassObject_ ? getClassObject_(&any, &any, out) : E_FAIL;
 }
 
 HRESULT StandInHost::CanUnloadNow() { return canUnloadNow_ ? canUnloadNow_() : E_FAIL; }

@@ -74,7 +74,7 @@ class StandInHost {
   HRESULT ClassInfo(std::vector<dx::ClassInterfaceEntry>* entries);
   HRESULT ClassForm(const GUID& classID, ULONG* size, dx::ClassFormProc* create, dx::ClassFormProc* destroy);
   HRESULT GetInterface(dx::HostInstanceRecord* record, const GUID& iid, void** out);
-  HRESULT ClassObject();
+  HRESULT ClassObject(void** out);
   HRESULT CanUnloadNow();
 
   // A new instance of the class; null with the status when the create callback fails.

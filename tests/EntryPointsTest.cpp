@@ -10,7 +10,7 @@ namespace {
 
 class ProbePluginTest : public HostTest {
  protected:
-  std::string PluginFile() const override { return "ProbePlugin.x32"; }
+  std::string PluginFile() const override { return TestPluginPath("ProbePlugin.x32"); }
   probe::State& State() { return ProbeExport<probe::State>("ProbePlugin.x32", "ProbeState"); }
 };
 
@@ -94,7 +94,12 @@ TEST_F(ProbePluginTest, ClassFormForKnownAndUnknownClasses) {
   EXPECT_EQ(destroy, sentinel);
 }
 
-TEST_F(ProbePluginTest, ClassObjectIsNeverGiven) { EXPECT_EQ(host_->ClassObject(), dx::dxrUnknownClass); }
+TEST_F(ProbePluginTest, ClassObjectIsNeverGivenAndTheOutPointerIsCleared) {
+  void* out = reinterpret_cast<void*>(1);  // what a host leaves there before the call
+  EXPECT_EQ(host_->ClassObject(&out), dx::dxrUnknownClass);
+  EXPECT_EQ(out, nullptr);
+  EXPECT_EQ(host_->ClassObject(nullptr), dx::dxrUnknownClass);
+}
 
 TEST_F(ProbePluginTest, CreateForAClassNotInTheTableMakesNothing) {
   // The host found a class form elsewhere and calls this plug-in's create with a foreign ID.

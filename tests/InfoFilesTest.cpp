@@ -38,6 +38,12 @@ void Write(const std::string& path, const std::string& bytes) {
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+// The name has all these attribute bits; a missing name has none (its attribute value has every bit set).
+bool HasAttributes(const std::string& path, DWORD bits) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & bits) == bits;
+}
+
 // Sets the file's last-write time to the local time given.
 void SetLocalWriteTime(const std::string& path, WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second) {
   SYSTEMTIME local{};
@@ -85,7 +91,7 @@ class UserFormat {
 
 class InfoFilesTest : public HostTest {
  protected:
-  std::string PluginFile() const override { return "TavixInfo.x32"; }
+  std::string PluginFile() const override { return PluginPath("TavixInfo.x32"); }
 
   void SetUp() override {
     char cwd[MAX_PATH] = {};
@@ -249,7 +255,10 @@ TEST_F(InfoFilesTest, CopyRenameAndDeleteReportWhetherTheyWorked) {
 
 TEST_F(InfoFilesTest, SetFileAttributesChangesWhatGetFileAttributesReads) {
   Write(In("f.txt"), "x");
-  const auto readOnlyAndHidden = [&] { return std::stoi(CallS("GetFileAttributes", {In("f.txt")})) & 3; };
+  const auto readOnlyAndHidden = [&] {
+    const int attributes = std::stoi(CallS("GetFileAttributes", {In("f.txt")}));
+    return attributes == -1 ? -1 : attributes & 3;
+  };
   EXPECT_EQ(Call("SetFileAttributes", {Lit(In("f.txt")), "3"}), "1");
   EXPECT_EQ(readOnlyAndHidden(), 3);
   EXPECT_EQ(Call("SetFileAttributes", {Lit(In("f.txt")), "128"}), "1");
@@ -280,7 +289,7 @@ TEST_F(InfoFilesTest, CreateDirectoryAnswersWhetherTheFolderExistsAfterwards) {
   for (const auto& c : cases) {
     EXPECT_EQ(CallS("CreateDirectory", {c.name}), c.expected) << c.name;
     if (!c.madeFolder.empty()) {
-      EXPECT_TRUE(GetFileAttributesA(c.madeFolder.c_str()) & FILE_ATTRIBUTE_DIRECTORY) << c.name;
+      EXPECT_TRUE(HasAttributes(c.madeFolder, FILE_ATTRIBUTE_DIRECTORY)) << c.name;
     }
   }
   EXPECT_EQ(CallS("CreateDirectory", {""}), kVoid);
@@ -370,7 +379,7 @@ class UnixFolderLink {
   UnixFolderLink(const std::string& name, const std::string& target) : name_(name) {
     const std::string unixName = UnixName(name);
     made_ = !unixName.empty() && RunUnix("/bin/ln", "-s " + target + " " + unixName, name, true) &&
-            (GetFileAttributesA(name.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
+            HasAttributes(name, FILE_ATTRIBUTE_REPARSE_POINT);
   }
   ~UnixFolderLink() {
     const std::string unixName = UnixName(name_);

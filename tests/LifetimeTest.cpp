@@ -8,7 +8,7 @@ namespace {
 
 class LifetimeTest : public HostTest {
  protected:
-  std::string PluginFile() const override { return "ProbePlugin.x32"; }
+  std::string PluginFile() const override { return TestPluginPath("ProbePlugin.x32"); }
   probe::State& State() { return ProbeExport<probe::State>("ProbePlugin.x32", "ProbeState"); }
   host::HostAllocator& Memory() { return host_->Allocator(); }
 };

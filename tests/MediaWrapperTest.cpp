@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <vector>
 
+#include "ImportPatch.h"
 #include "MovieFixture.h"
 
 using namespace testing_support;
@@ -213,6 +215,25 @@ TEST_F(MediaWrapperTest, SetImageFlagSetsTheHighOptionBit) {
   EXPECT_EQ(HostMemberAt(1, 2).ImageOptions(), 0x00010001);
 }
 
+// The system's row copy as it behaves when it stops short: one row less than asked.
+int WINAPI GetDIBitsOneRowShort(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBITMAPINFO info,
+                                UINT usage) {
+  return GetDIBits(dc, bitmap, start, lines > 0 ? lines - 1 : 0, bits, info, usage);
+}
+
+TEST_F(MediaWrapperTest, SetImageWhoseRowsAreNotAllCopiedFailsAndStoresNothing) {
+  HBITMAP source = PatternBitmap(4, 4, 24);
+  {
+    ImportPatch shortCopy(GetModuleHandleA("MoviePlugin.x32"), "gdi32.dll", "GetDIBits",
+                          reinterpret_cast<void*>(&GetDIBitsOneRowShort));
+    ASSERT_TRUE(shortCopy.Applied());
+    EXPECT_FALSE(probe_->SetImage(Media(1, 2), source, FALSE));
+  }
+  EXPECT_EQ(HostMemberAt(1, 2).ImageBlockSize(), 0u);
+  EXPECT_TRUE(probe_->SetImage(Media(1, 2), source, FALSE)) << "the same image with every row copied";
+  DeleteObject(source);
+}
+
 TEST_F(MediaWrapperTest, SetImageOfWhatIsNoBitmapWritesNothing) {
   const int32_t media = Media(1, 2);
   HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
@@ -313,6 +334,38 @@ TEST_F(MediaWrapperTest, GetImageReadsMasksTablesTopDownRowsAndLongHeaders) {
     EXPECT_EQ(PixelsOf(dc, 2, 2), (std::vector<COLORREF>{RGB(255, 0, 0), RGB(0, 0, 255), RGB(0, 0, 255), RGB(0, 0, 255)}));
     probe_->FreeDIB(&bitmap, &dc);
   }
+}
+
+// Compressed rows cannot be checked against the block by row arithmetic: the system would read as
+// far as the header's image size says. A well-formed image the system decodes is refused all the same.
+TEST_F(MediaWrapperTest, GetImageRefusesCompressedRowsTheSystemWouldDecode) {
+  BITMAPINFOHEADER h = {sizeof h, 2, 2, 1, 8, BI_RLE8, 8, 0, 0, 2, 0};
+  Bytes dib(sizeof h);
+  std::memcpy(dib.data(), &h, sizeof h);
+  const uint8_t rest[] = {0xFF, 0, 0, 0, 0, 0, 0xFF, 0,  // blue, red
+                          2, 1, 0, 0,                    // a row of red, end of row
+                          2, 0, 0, 1};                   // a row of blue, end of the image
+  dib.insert(dib.end(), std::begin(rest), std::end(rest));
+
+  HDC memory = CreateCompatibleDC(nullptr);
+  BITMAPINFOHEADER target = {sizeof target, 2, 2, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP section = CreateDIBSection(memory, reinterpret_cast<BITMAPINFO*>(&target), DIB_RGB_COLORS, &bits, nullptr, 0);
+  ASSERT_EQ(SetDIBits(memory, section, 0, 2, dib.data() + sizeof h + 8, reinterpret_cast<BITMAPINFO*>(dib.data()),
+                      DIB_RGB_COLORS),
+            2)
+      << "the system decodes the image";
+  DeleteObject(section);
+  DeleteDC(memory);
+
+  HostMemberAt(1, 2).SetImage(dib);
+  HBITMAP bitmap = reinterpret_cast<HBITMAP>(1);
+  HDC dc = reinterpret_cast<HDC>(1);
+  int32_t width = 1, height = 1;
+  EXPECT_FALSE(probe_->GetImage(Media(1, 2), &bitmap, &dc, &width, &height));
+  EXPECT_EQ(bitmap, nullptr);
+  EXPECT_EQ(dc, nullptr);
+  EXPECT_EQ(width + height, 0);
 }
 
 TEST_F(MediaWrapperTest, GetImageRefusesAHeaderThatDoesNotFitItsBlock) {

@@ -15,7 +15,7 @@ namespace testing_support {
 class MovieTest : public ProbeTest<movieprobe::IMovieProbe> {
  protected:
   MovieTest() : ProbeTest(movieprobe::CLSID_MovieProbe, movieprobe::IID_IMovieProbe) {}
-  std::string PluginFile() const override { return "MoviePlugin.x32"; }
+  std::string PluginFile() const override { return TestPluginPath("MoviePlugin.x32"); }
 
   // The active movie: cast 1 "Internal" with 1 "M" (text "hello"), 2 "Pic" (bitmap, no image)
   // and 5 "Notes" (field); cast 2 "Extra" with 3 "N" (text).

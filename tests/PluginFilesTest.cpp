@@ -151,6 +151,20 @@ TEST_P(PluginFileTest, CarriesTheCastIconAndNoBlackAndWhiteOne) {
   FreeLibrary(module);
 }
 
+// A user copies the folder into the host: no plug-in made for the tests may be among them.
+TEST(PluginFolder, HoldsOnlyTheThreeDeliverables) {
+  std::vector<std::string> found;
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA(PluginPath("*.x32").c_str(), &data);
+  if (find != INVALID_HANDLE_VALUE) {
+    do found.push_back(data.cFileName);
+    while (FindNextFileA(find, &data));
+    FindClose(find);
+  }
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{"TavixInfo.x32", "TavixTreeView.x32", "TavixWebBrowser.x32"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Plugins, PluginFileTest,
                          ::testing::Values(PluginFile{"TavixInfo.x32", "1.7.0.0", "1.3.0.0"},
                                            PluginFile{"TavixTreeView.x32", "3.9.1.0", "1.8.0.0"},

@@ -1,6 +1,8 @@
 // Registration: the entries and keys each class writes into the host's registry cache, the
 // message tables built from function tables, and registration that the host refuses midway.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "RegistryTranscript.h"
 #include "ScriptProbe.h"
@@ -12,7 +14,7 @@ namespace {
 
 class RegistrationTest : public HostTest {
  protected:
-  std::string PluginFile() const override { return "ScriptPlugin.x32"; }
+  std::string PluginFile() const override { return TestPluginPath("ScriptPlugin.x32"); }
 
   scriptprobe::State& State() { return ProbeExport<scriptprobe::State>("ScriptPlugin.x32", "ScriptProbeState"); }
 
@@ -73,7 +75,32 @@ TEST_F(RegistrationTest, SafeForShockwaveIsABooleanOfSizeOne) {
   }
 }
 
-TEST_F(RegistrationTest, TranscriptMatchesTheRecordedOne) {
+TEST_F(RegistrationTest, EntriesComeInClassTableOrderRegisterClassesFirst) {
+  ASSERT_EQ(host_->Register(), dx::dxrOK);
+  std::vector<dx::ClassInterfaceEntry> table;
+  ASSERT_EQ(host_->ClassInfo(&table), dx::dxrOK);
+  // Pass 1 writes the register classes' entries, pass 2 one entry per script class; both in the
+  // order of the class table.
+  std::vector<std::string> expected;
+  for (const GUID* pass : {&dx::IID_IXtraRegister, &dx::IID_IXtraScripting})
+    for (const auto& e : table)
+      if (dx::SameGuid(e.interfaceID, *pass)) expected.push_back(host::GuidText(e.classID) + " " + host::InterfaceName(*pass));
+  std::vector<std::string> written;
+  for (const auto& e : host_->Registry().Entries()) {
+    written.push_back(host::GuidText(e.classID) + " " + host::InterfaceName(e.iid));
+    if (!dx::SameGuid(e.iid, dx::IID_IXtraScripting)) continue;
+    std::vector<std::string> keys;
+    for (const auto& k : e.dict->Entries()) keys.push_back(k.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"msgTable", "safeForShockwave"})) << written.back();
+  }
+  EXPECT_GT(expected.size(), 2u);
+  EXPECT_EQ(written, expected);
+}
+
+// A change detector, not a statement of the rules: the transcript was recorded from this
+// implementation's own output (dxhost register build/test-plugins/ScriptPlugin.x32), and the tests
+// above assert what it shows. Record it again when a change is meant.
+TEST_F(RegistrationTest, ChangeDetectorTranscriptIsAsLastRecorded) {
   ASSERT_EQ(host_->Register(), dx::dxrOK);
   EXPECT_EQ(host::RegistryTranscript(host_->Registry()), GoldenText("ScriptPluginRegistry.txt"));
 }

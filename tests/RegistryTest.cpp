@@ -1,10 +1,12 @@
 // TavixInfo's registry methods on the real (Wine) registry, under a test key of their own.
 #include <windows.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ImportPatch.h"
 #include "RegistryTestKey.h"
 #include "ScriptSession.h"
 #include "TestSupport.h"
@@ -35,7 +37,7 @@ std::string SystemString(HKEY root, const std::string& path, const std::string& 
 
 class RegistryTest : public HostTest {
  protected:
-  std::string PluginFile() const override { return "TavixInfo.x32"; }
+  std::string PluginFile() const override { return PluginPath("TavixInfo.x32"); }
 
   void SetUp() override {
     HostTest::SetUp();
@@ -112,6 +114,40 @@ TEST_F(RegistryTest, StringsReadWholeAndUnexpanded) {
   EXPECT_EQ(Read("RegistryReadString", "", "expand"), Str("%WINDIR%\\x"));
   EXPECT_EQ(Read("RegistryReadString", "", "nodata"), Str(""));
   EXPECT_EQ(Read("RegistryReadString", "", "nozero"), Str("abc"));
+}
+
+// The registry's answer to a value that shrank between the size query and the read: more room
+// asked for than the value then needs, the value without a zero byte, and the buffer past its
+// reported size holding something else.
+LONG WINAPI QueryValueThatShrank(HKEY key, LPCSTR name, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD size) {
+  if (!size) return RegQueryValueExA(key, name, reserved, type, data, size);
+  std::vector<BYTE> value(4096);
+  DWORD length = static_cast<DWORD>(value.size());
+  const LONG status = RegQueryValueExA(key, name, reserved, type, value.data(), &length);
+  if (status != ERROR_SUCCESS) return status;
+  while (length > 0 && value[length - 1] == 0) --length;
+  if (!data) {
+    *size = length + 8;
+    return ERROR_SUCCESS;
+  }
+  if (*size < length) {
+    *size = length;
+    return ERROR_MORE_DATA;
+  }
+  std::memcpy(data, value.data(), length);
+  std::memset(data + length, 'X', *size - length);
+  *size = length;
+  return ERROR_SUCCESS;
+}
+
+TEST_F(RegistryTest, AStringIsReadWithinItsReportedSize) {
+  key_.SetValue("", "odd", REG_SZ, "abc");  // odd-sized, no zero byte
+  key_.SetValue("", "inner", REG_SZ, std::string("ab\0cd", 5));
+  ImportPatch shrank(GetModuleHandleA("TavixInfo.x32"), "advapi32.dll", "RegQueryValueExA",
+                     reinterpret_cast<void*>(&QueryValueThatShrank));
+  ASSERT_TRUE(shrank.Applied());
+  EXPECT_EQ(Read("RegistryReadString", "", "odd"), Str("abc"));
+  EXPECT_EQ(Read("RegistryReadString", "", "inner"), Str("ab"));
 }
 
 TEST_F(RegistryTest, ValuesOfAnotherFormatGiveNoValue) {

@@ -11,7 +11,7 @@ namespace {
 
 class ScriptCallTest : public HostTest {
  protected:
-  std::string PluginFile() const override { return "ScriptPlugin.x32"; }
+  std::string PluginFile() const override { return TestPluginPath("ScriptPlugin.x32"); }
   void SetUp() override {
     HostTest::SetUp();
     session_ = std::make_unique<host::ScriptSession>(*host_, scriptprobe::CLSID_Calls);

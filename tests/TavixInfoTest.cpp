@@ -8,7 +8,7 @@ namespace {
 
 class TavixInfoTest : public HostTest {
  protected:
-  std::string PluginFile() const override { return "TavixInfo.x32"; }
+  std::string PluginFile() const override { return PluginPath("TavixInfo.x32"); }
 };
 
 TEST_F(TavixInfoTest, SelectorsPastTheTableGiveNoValue) {

@@ -7,14 +7,19 @@
 
 namespace testing_support {
 
-std::string PluginPath(const std::string& fileName) {
+namespace {
+std::string BuildTreePath(const std::string& folder, const std::string& fileName) {
   char exe[MAX_PATH * 4];
   const DWORD n = GetModuleFileNameA(nullptr, exe, sizeof exe);
   std::string path(exe, n);
   path = path.substr(0, path.find_last_of('\\'));  // ...\bin
   path = path.substr(0, path.find_last_of('\\'));  // the build tree
-  return path + "\\plugins\\" + fileName;
+  return path + "\\" + folder + "\\" + fileName;
 }
+}  // namespace
+
+std::string PluginPath(const std::string& fileName) { return BuildTreePath("plugins", fileName); }
+std::string TestPluginPath(const std::string& fileName) { return BuildTreePath("test-plugins", fileName); }
 
 std::string GoldenText(const std::string& fileName) {
   std::ifstream in(std::string(DX_GOLDEN_DIR) + "\\" + fileName, std::ios::binary);
@@ -65,7 +70,7 @@ void HostTest::Reload() {
   EndHost();
   host_ = std::make_unique<host::StandInHost>();
   std::string error;
-  ASSERT_TRUE(host_->Load(PluginPath(PluginFile()), &error)) << error;
+  ASSERT_TRUE(host_->Load(PluginFile(), &error)) << error;
 }
 
 void HostTest::EndHost() {

@@ -14,8 +14,10 @@
 
 namespace testing_support {
 
-// The full path of a built plug-in (beside the test programs' folder).
+// The full path of a built deliverable plug-in (beside the test programs' folder).
 std::string PluginPath(const std::string& fileName);
+// The full path of a plug-in built only for the tests.
+std::string TestPluginPath(const std::string& fileName);
 
 // What a probe plug-in exports for the tests alone: the result of its __cdecl function name().
 template <class T>
@@ -44,7 +46,7 @@ class TempFolder {
 
 class HostTest : public ::testing::Test {
  protected:
-  // The plug-in file the fixture loads.
+  // The full path of the plug-in file the fixture loads.
   virtual std::string PluginFile() const = 0;
 
   void SetUp() override;

@@ -15,7 +15,7 @@ namespace testing_support {
 class ValuesTest : public ProbeTest<valuesprobe::IValuesProbe> {
  protected:
   ValuesTest() : ProbeTest(valuesprobe::CLSID_ValuesProbe, valuesprobe::IID_IValuesProbe) {}
-  std::string PluginFile() const override { return "ValuesPlugin.x32"; }
+  std::string PluginFile() const override { return TestPluginPath("ValuesPlugin.x32"); }
 
   dx::ComPtr<dx::IDXValue> NewValue() { return dx::ComPtr<dx::IDXValue>::Adopt(probe_->NewValue()); }
   dx::ComPtr<dx::IDXArgList> NewArgList() { return dx::ComPtr<dx::IDXArgList>::Adopt(probe_->NewArgList()); }

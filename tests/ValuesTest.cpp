@@ -169,6 +169,7 @@ TEST_F(TDXValueTest, SettingAValueFromItsOwnListKeepsTheList) {
 TEST_F(TDXValueTest, LoadingSetsTheKindAndTheFieldsOfEachHostType) {
   const int32_t width = Values().Symbol("width");
   const uint32_t palette5 = host_->Utilities().PaletteColor(5);
+  const uint32_t palette255 = host_->Utilities().PaletteColor(255);
   struct Row {
     std::string lingo;
     Fields want;
@@ -191,6 +192,8 @@ TEST_F(TDXValueTest, LoadingSetsTheKindAndTheFieldsOfEachHostType) {
       {"rgb(0, 255, 0)", With(Kind(dx::vkColor), [](Fields& f) { f.color = 0x00FF00; })},
       {"rgb(1, 2, 3)", With(Kind(dx::vkColor), [](Fields& f) { f.color = 0x030201; })},
       {"paletteIndex(5)", With(Kind(dx::vkColor), [&](Fields& f) { f.color = palette5; })},
+      // The last index is still an index: as a colour number it would be pure red.
+      {"paletteIndex(255)", With(Kind(dx::vkColor), [&](Fields& f) { f.color = palette255; })},
       {"(member 9 of castLib 3)", With(Kind(dx::vkMemberRef), [](Fields& f) { f.member = {3, 9}; })},
       {"[1, 2]", With(Kind(dx::vkList), [](Fields& f) { f.hasList = true; })},
       {"[]", With(Kind(dx::vkList), [](Fields& f) { f.hasList = true; })},
