@@ -162,6 +162,63 @@ BOOL WINAPI RecordClipCursor(const RECT* rect) {
   return TRUE;
 }
 
+// Wine tells a program the system version set for its file name: dxhost under a name of its own,
+// given a version, then removed with its setting.
+class DxhostAsVersion {
+ public:
+  DxhostAsVersion(const TempFolder& temp, const char* version)
+      : name_("tavixver" + std::to_string(GetCurrentProcessId()) + ".exe"),
+        key_("Software\\Wine\\AppDefaults\\" + name_),
+        exe_(temp.File(name_)) {
+    // dxhost lies beside the test programs, one folder over from the plug-ins.
+    CopyFileA(PluginPath("..\\bin\\dxhost.exe").c_str(), exe_.c_str(), FALSE);
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, key_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) ==
+        ERROR_SUCCESS) {
+      RegSetValueExA(key, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version), std::strlen(version) + 1);
+      RegCloseKey(key);
+    }
+  }
+  ~DxhostAsVersion() {
+    RegDeleteKeyA(HKEY_CURRENT_USER, key_.c_str());
+    DeleteFileA(exe_.c_str());
+  }
+  DxhostAsVersion(const DxhostAsVersion&) = delete;
+  DxhostAsVersion& operator=(const DxhostAsVersion&) = delete;
+
+  // What "dxhost call" prints.
+  std::string Call(const std::string& calls) const {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE read = nullptr, write = nullptr;
+    if (!CreatePipe(&read, &write, &inherit, 0)) return "(no pipe)";
+    SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOA start{};
+    start.cb = sizeof start;
+    start.dwFlags = STARTF_USESTDHANDLES;
+    start.hStdOutput = write;
+    start.hStdError = write;
+    PROCESS_INFORMATION process{};
+    std::string line = "\"" + exe_ + "\" call \"" + PluginPath("TavixInfo.x32") + "\" " + calls;
+    const BOOL started =
+        CreateProcessA(exe_.c_str(), &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process);
+    CloseHandle(write);
+    std::string out;
+    char buffer[512];
+    for (DWORD n = 0; started && ReadFile(read, buffer, sizeof buffer, &n, nullptr) && n > 0;) out.append(buffer, n);
+    CloseHandle(read);
+    if (!started) return "(not started)";
+    WaitForSingleObject(process.hProcess, 30000);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return out;
+  }
+
+ private:
+  std::string name_;
+  std::string key_;
+  std::string exe_;
+};
+
 class InfoSystemTest : public InfoSessionTest {
  protected:
   TempFolder temp_;
@@ -186,6 +243,30 @@ TEST_F(InfoSystemTest, VersionScreenAndNamesAreTheSystemsOwn) {
   EXPECT_EQ(Call("GetUserName"), Lit(user));
   EXPECT_EQ(Call("GetComputerName"), Lit(computer));
   EXPECT_NE(std::string(user), "");
+}
+
+TEST_F(InfoSystemTest, OlderSystemsAreNamedByTheirPlatformAndVersion) {
+  struct Case {
+    const char* version;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"winxp", "[Windows XP,5,1,2600,Service Pack 3]"},
+      {"nt40", "[Windows NT,4,0,1381,Service Pack 6a]"},
+      // The build number field holds the version in its upper half.
+      {"win95", "[Windows 95,4,0,67109814,]"},
+  };
+  for (const auto& c : cases) {
+    DxhostAsVersion dxhost(temp_, c.version);
+    const std::string out = dxhost.Call("GetOSVersion , GetDiskFreeSpace C:\\");
+    const size_t end = out.find_first_of("\r\n");
+    EXPECT_EQ(out.substr(0, end), Lit(c.text)) << c.version;
+    // Such builds are all asked for the disk's free space.
+    const size_t space = out.find_first_not_of("\r\n", end);
+    ASSERT_NE(space, std::string::npos) << c.version << ": " << out;
+    EXPECT_NE(out.compare(space, 4, "0.0\r"), 0) << c.version << ": " << out;
+    EXPECT_NE(out.find('.', space), std::string::npos) << c.version << ": " << out;
+  }
 }
 
 TEST_F(InfoSystemTest, DiskFreeSpaceIsAFloatOfTheBytesFreeToTheUser) {
