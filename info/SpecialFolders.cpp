@@ -13,7 +13,14 @@
 
 namespace tavix {
 
-const std::array<FolderType, 15> FolderTypes = {{
+namespace {
+
+// The keywords and the shell's folder numbers for them, in their fixed order.
+struct FolderType {
+  const char* keyword;
+  int csidl;
+};
+const FolderType kFolderTypes[] = {
     {"programs", CSIDL_PROGRAMS},
     {"documentsdir", CSIDL_PERSONAL},
     {"startmenudir", CSIDL_STARTMENU},
@@ -29,9 +36,7 @@ const std::array<FolderType, 15> FolderTypes = {{
     {"commonstartup", CSIDL_COMMON_STARTUP},
     {"commonfavorites", CSIDL_COMMON_FAVORITES},
     {"commonprogramfiles", CSIDL_PROGRAM_FILES_COMMON},
-}};
-
-namespace {
+};
 
 // The system's folder paths fit in MAX_PATH; a longer answer is a failure, not a path.
 constexpr UINT kPathBuffer = MAX_PATH + 1;
@@ -78,7 +83,7 @@ std::string RegistryProgramFolder(bool common) {
 }
 
 std::optional<std::string> ShellFolder(const std::string& keyword) {
-  for (const FolderType& type : FolderTypes) {
+  for (const FolderType& type : kFolderTypes) {
     if (!dx::SameTextAscii(keyword, type.keyword)) continue;
     char path[kPathBuffer] = {};
     if (FAILED(SHGetFolderPathA(nullptr, type.csidl, nullptr, SHGFP_TYPE_CURRENT, path))) return std::nullopt;

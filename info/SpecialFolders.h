@@ -1,24 +1,17 @@
 // The system's special folders by the keywords a movie names them with.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 namespace tavix {
 
-// Keywords and the system's folder numbers (CSIDL) for them, in their fixed order.
-struct FolderType {
-  const char* keyword;
-  int csidl;
-};
-extern const std::array<FolderType, 15> FolderTypes;
-
 // The major version of the shell (shell32.dll of the system folder); 0 when it has none.
 int32_t ShellMajorVersion();
 
-// The path of the folder that a keyword names (letter case ignored): one of FolderTypes,
-// "windowsdir" or "systemdir"; "" for another keyword or when the system cannot give the folder.
+// The path of the folder that a keyword names (letter case ignored): one of the shell's folders
+// ("desktopdir", "programfiles", "commonstartup", ...), "windowsdir" or "systemdir"; "" for
+// another keyword or when the system cannot give the folder.
 std::string GetSpecialFolder(const std::string& folderType);
 // The same as on a shell of that major version. Shells before version 5 know no program files
 // folders: those come from the environment, else from the registry, else from the shell after all.
