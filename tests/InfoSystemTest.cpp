@@ -3,6 +3,7 @@
 // is never ended: the plug-in's call that would end it reaches a recorder.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -160,6 +161,33 @@ BOOL WINAPI RecordClipCursor(const RECT* rect) {
                           std::to_string(rect->right) + "," + std::to_string(rect->bottom)
                     : "free";
   return TRUE;
+}
+
+// What the plug-in's clipboard calls met, with stand-ins for the system's failures.
+struct ClipboardTrace {
+  HANDLE offered = nullptr;
+  std::vector<HGLOBAL> freed;
+  HGLOBAL given = nullptr;  // what GetClipboardData gives
+} gClipboard;
+
+HANDLE WINAPI RefuseClipboardData(UINT, HANDLE data) {
+  gClipboard.offered = data;
+  return nullptr;
+}
+HGLOBAL WINAPI RecordGlobalFree(HGLOBAL block) {
+  gClipboard.freed.push_back(block);
+  return GlobalFree(block);
+}
+HGLOBAL WINAPI RefuseGlobalAlloc(UINT, SIZE_T) { return nullptr; }
+HANDLE WINAPI GiveClipboardData(UINT) { return gClipboard.given; }
+
+// Nobody holds the clipboard open: a window of this thread can open it.
+bool ClipboardIsClosed() {
+  HWND window = CreateWindowExA(0, "STATIC", "probe", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  const bool opened = OpenClipboard(window) != FALSE;
+  if (opened) CloseClipboard();
+  DestroyWindow(window);
+  return opened;
 }
 
 // Wine tells a program the system version set for its file name: dxhost under a name of its own,
@@ -380,18 +408,24 @@ TEST_F(InfoSystemTest, ClipboardTextRoundTrips) {
 
 TEST_F(InfoSystemTest, PasteReadsAForeignBlockOnlyToItsEnd) {
   ClipboardKeeper keep;
-  struct Case {
-    std::string bytes, text;
-  };
-  const Case cases[] = {
-      // The system ends a text block with a zero byte when it takes it, in place of its last.
-      {std::string(64, 'y'), std::string(63, 'y')},
-      {std::string("ab\0cd", 5), "ab"},
-  };
-  for (const auto& c : cases) {
-    PutClipboardBytes(&c.bytes);
-    EXPECT_EQ(Call("PasteFromClipboard"), Lit(c.text));
+  const std::string parts("ab\0cd", 5);
+  PutClipboardBytes(&parts);
+  EXPECT_EQ(Call("PasteFromClipboard"), Lit("ab"));
+  // The system ends every text block it takes with a zero byte; another program's block, as
+  // the clipboard gives it, need not.
+  const std::string bytes(64, 'y');
+  gClipboard = {};
+  gClipboard.given = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+  ASSERT_EQ(GlobalSize(gClipboard.given), bytes.size());
+  std::memcpy(GlobalLock(gClipboard.given), bytes.data(), bytes.size());
+  GlobalUnlock(gClipboard.given);
+  {
+    ImportPatch foreign(GetModuleHandleA("TavixInfo.x32"), "user32.dll", "GetClipboardData",
+                        reinterpret_cast<void*>(&GiveClipboardData));
+    ASSERT_TRUE(foreign.Applied());
+    EXPECT_EQ(Call("PasteFromClipboard"), Lit(bytes));
   }
+  GlobalFree(gClipboard.given);
 }
 
 TEST_F(InfoSystemTest, AClipboardHeldOpenElsewhereIsLeftAlone) {
@@ -416,6 +450,42 @@ TEST_F(InfoSystemTest, AClipboardHeldOpenElsewhereIsLeftAlone) {
   CloseHandle(opened);
   CloseHandle(done);
   EXPECT_EQ(ClipboardText(), "kept");
+}
+
+TEST_F(InfoSystemTest, AClipboardFailureLosesNoBlockAndLeavesTheClipboardClosed) {
+  ClipboardKeeper keep;
+  HMODULE plugin = GetModuleHandleA("TavixInfo.x32");
+  gClipboard = {};
+  {
+    ImportPatch refuse(plugin, "user32.dll", "SetClipboardData", reinterpret_cast<void*>(&RefuseClipboardData));
+    ImportPatch free(plugin, "kernel32.dll", "GlobalFree", reinterpret_cast<void*>(&RecordGlobalFree));
+    ASSERT_TRUE(refuse.Applied() && free.Applied());
+    Call("CopyToClipboard", {Lit("refused")});
+    ASSERT_NE(gClipboard.offered, nullptr);
+    EXPECT_EQ(std::count(gClipboard.freed.begin(), gClipboard.freed.end(), gClipboard.offered), 1)
+        << "a block the clipboard did not take is freed";
+    EXPECT_TRUE(ClipboardIsClosed());
+  }
+  gClipboard = {};
+  {
+    ImportPatch noMemory(plugin, "kernel32.dll", "GlobalAlloc", reinterpret_cast<void*>(&RefuseGlobalAlloc));
+    ImportPatch refuse(plugin, "user32.dll", "SetClipboardData", reinterpret_cast<void*>(&RefuseClipboardData));
+    ASSERT_TRUE(noMemory.Applied() && refuse.Applied());
+    Call("CopyToClipboard", {Lit("no memory")});
+    EXPECT_EQ(gClipboard.offered, nullptr) << "nothing to hand over";
+    EXPECT_TRUE(ClipboardIsClosed());
+  }
+  // A discarded block cannot be locked.
+  gClipboard.given = GlobalAlloc(GMEM_MOVEABLE | GMEM_DISCARDABLE, 16);
+  GlobalDiscard(gClipboard.given);
+  {
+    ImportPatch unlockable(plugin, "user32.dll", "GetClipboardData", reinterpret_cast<void*>(&GiveClipboardData));
+    ASSERT_TRUE(unlockable.Applied());
+    ASSERT_EQ(GlobalLock(gClipboard.given), nullptr);
+    EXPECT_EQ(Call("PasteFromClipboard"), Lit(""));
+    EXPECT_TRUE(ClipboardIsClosed());
+  }
+  GlobalFree(gClipboard.given);
 }
 
 TEST_F(InfoSystemTest, RestartAndLogOffAskTheSystemWithTheirFlags) {
