@@ -8,9 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "ImportPatch.h"
 #include "InfoSession.h"
 #include "RegistryTestKey.h"
 #include "SpecialFolders.h"
@@ -360,6 +363,90 @@ Pixels ShellIcon(const std::string& file) {
   return p;
 }
 
+// The GDI objects and icons the plug-in makes and frees while the trace is on, and whether the
+// bitmap it stores is still selected into a device context when its bits are read.
+struct GdiTrace {
+  std::set<HGDIOBJ> live;
+  std::set<HICON> liveIcons;
+  int readWhileSelected = 0;
+  int reads = 0;
+} gGdi;
+
+HBITMAP WINAPI TraceCreateCompatibleBitmap(HDC dc, int width, int height) {
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+  if (bitmap) gGdi.live.insert(bitmap);
+  return bitmap;
+}
+HDC WINAPI TraceCreateCompatibleDC(HDC dc) {
+  HDC memory = CreateCompatibleDC(dc);
+  if (memory) gGdi.live.insert(memory);
+  return memory;
+}
+BOOL WINAPI TraceDeleteObject(HGDIOBJ object) {
+  gGdi.live.erase(object);
+  return DeleteObject(object);
+}
+BOOL WINAPI TraceDeleteDC(HDC dc) {
+  gGdi.live.erase(dc);
+  return DeleteDC(dc);
+}
+HICON WINAPI TraceExtractIcon(HINSTANCE instance, LPCSTR file, UINT index) {
+  HICON icon = ExtractIconA(instance, file, index);
+  if (icon && icon != reinterpret_cast<HICON>(1)) gGdi.liveIcons.insert(icon);
+  return icon;
+}
+DWORD_PTR WINAPI TraceShellFileInfo(LPCSTR file, DWORD attributes, SHFILEINFOA* info, UINT size, UINT flags) {
+  const DWORD_PTR answer = SHGetFileInfoA(file, attributes, info, size, flags);
+  if (answer && info->hIcon) gGdi.liveIcons.insert(info->hIcon);
+  return answer;
+}
+BOOL WINAPI TraceDestroyIcon(HICON icon) {
+  gGdi.liveIcons.erase(icon);
+  return DestroyIcon(icon);
+}
+// A bitmap can be selected into one device context at a time.
+int WINAPI TraceGetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBITMAPINFO info, UINT usage) {
+  ++gGdi.reads;
+  HDC probe = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(probe, bitmap);
+  if (old) SelectObject(probe, old);
+  else ++gGdi.readWhileSelected;
+  DeleteDC(probe);
+  return GetDIBits(dc, bitmap, start, lines, bits, info, usage);
+}
+
+// Puts the tracers in place of the plug-in's calls while it lives.
+class GdiTracer {
+ public:
+  GdiTracer() {
+    gGdi = {};
+    HMODULE plugin = GetModuleHandleA("TavixInfo.x32");
+    const struct {
+      const char* dll;
+      const char* function;
+      void* tracer;
+    } calls[] = {
+        {"gdi32.dll", "CreateCompatibleBitmap", reinterpret_cast<void*>(&TraceCreateCompatibleBitmap)},
+        {"gdi32.dll", "CreateCompatibleDC", reinterpret_cast<void*>(&TraceCreateCompatibleDC)},
+        {"gdi32.dll", "DeleteObject", reinterpret_cast<void*>(&TraceDeleteObject)},
+        {"gdi32.dll", "DeleteDC", reinterpret_cast<void*>(&TraceDeleteDC)},
+        {"gdi32.dll", "GetDIBits", reinterpret_cast<void*>(&TraceGetDIBits)},
+        {"shell32.dll", "ExtractIconA", reinterpret_cast<void*>(&TraceExtractIcon)},
+        {"shell32.dll", "SHGetFileInfoA", reinterpret_cast<void*>(&TraceShellFileInfo)},
+        {"user32.dll", "DestroyIcon", reinterpret_cast<void*>(&TraceDestroyIcon)},
+    };
+    for (const auto& c : calls) {
+      patches_.push_back(std::make_unique<ImportPatch>(plugin, c.dll, c.function, c.tracer));
+      if (!patches_.back()->Applied()) missing_ += std::string(c.function) + " ";
+    }
+  }
+  const std::string& Missing() const { return missing_; }
+
+ private:
+  std::vector<std::unique_ptr<ImportPatch>> patches_;
+  std::string missing_;
+};
+
 class ExtractIconTest : public InfoFoldersTest {
  protected:
   void SetUp() override {
@@ -452,6 +539,34 @@ TEST_F(ExtractIconTest, NoIconOrNoMovieGivesZeroAndChangesNothing) {
     EXPECT_EQ(Call("ExtractIcon", {Lit(file), "1", "1"}), "0") << file;
     EXPECT_TRUE(pic_->Image().empty()) << file;
   }
+}
+
+TEST_F(ExtractIconTest, EveryIconBitmapAndDeviceContextIsFreedOnEveryPath) {
+  GdiTracer tracer;
+  ASSERT_EQ(tracer.Missing(), "");
+  struct Case {
+    std::string file, membre;
+    bool movie;
+    std::string result;
+  };
+  const Case cases[] = {
+      {notepad_, "1", false, "0"},
+      {notepad_, "1", true, "1"},
+      {temp_.File("a.txt"), "1", true, "1"},
+      {notepad_, "9", true, "0"},
+      {notepad_, "2", true, "0"},  // the text member refuses the image
+      {temp_.File("noicon.exe"), "1", true, "0"},
+  };
+  for (const auto& c : cases) {
+    if (c.movie && !host_->Player().Movie()) OpenMovie();
+    gGdi.live.clear();
+    gGdi.liveIcons.clear();
+    EXPECT_EQ(Call("ExtractIcon", {Lit(c.file), c.membre, "1"}), c.result) << c.file << " " << c.membre;
+    EXPECT_TRUE(gGdi.live.empty()) << c.file << " " << c.membre << ": " << gGdi.live.size() << " GDI objects left";
+    EXPECT_TRUE(gGdi.liveIcons.empty()) << c.file << " " << c.membre;
+    EXPECT_EQ(gGdi.readWhileSelected, 0) << c.file << " " << c.membre;
+  }
+  EXPECT_EQ(gGdi.reads, 3) << "each image handed to a member was read once";
 }
 
 TEST_F(ExtractIconTest, AMovieWithoutCastOneGivesZero) {
