@@ -87,6 +87,26 @@ TEST_F(InfoFoldersTest, EverySpecialFolderIsTheOneTheSystemNames) {
   EXPECT_EQ(Call("GetSystemFolder", {"16"}), Lit("")) << "a number is no keyword";
 }
 
+// A folder call that claims more than it was offered, recording what it was offered.
+UINT gOffered = 0;
+UINT WINAPI OverlongFolder(LPSTR path, UINT size) {
+  gOffered = size;
+  std::memset(path, 'w', size);  // no terminator anywhere
+  return size + 40;
+}
+
+TEST_F(InfoFoldersTest, AWindowsFolderLongerThanItsBufferIsAFailure) {
+  HMODULE plugin = GetModuleHandleA("TavixInfo.x32");
+  for (const auto& [keyword, call] : {std::pair<const char*, const char*>{"windowsdir", "GetWindowsDirectoryA"},
+                                      {"systemdir", "GetSystemDirectoryA"}}) {
+    ImportPatch overlong(plugin, "kernel32.dll", call, reinterpret_cast<void*>(&OverlongFolder));
+    ASSERT_TRUE(overlong.Applied()) << call;
+    gOffered = 0;
+    EXPECT_EQ(Call("GetSystemFolder", {Lit(keyword)}), Lit("")) << keyword;
+    EXPECT_EQ(gOffered, UINT{MAX_PATH + 1}) << keyword;
+  }
+}
+
 // Sets an environment variable of the process for the test and puts the old value back.
 class EnvironmentVariable {
  public:
