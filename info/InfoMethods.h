@@ -28,5 +28,6 @@ inline constexpr int32_t kInfoMethodCount = 69;
 // The areas (one file each).
 InfoMethodTable FileMethods();
 InfoMethodTable RegistryMethods();
+InfoMethodTable ShellMethods();
 
 }  // namespace tavix
