@@ -19,6 +19,7 @@
 #include "DialogWatcher.h"
 #include "InfoScriptTest.h"
 #include "ShellFileOperation.h"
+#include "ShellOpen.h"
 #include "TestSupport.h"
 
 using namespace testing_support;
@@ -105,6 +106,21 @@ TEST(ShellFileRequestTest, FlagsAndListsFollowTheChoices) {
   EXPECT_EQ(request.operation, tavix::ShellOperation::Delete);
   EXPECT_EQ(request.from, temp.File("x.txt") + '\0' + "C:\\y\\*.log" + '\0' + '\0');
   EXPECT_EQ(request.to, std::string(2, '\0'));
+}
+
+TEST(ShellOpenTest, OnlyAnExistingFolderIsAWorkingFolder) {
+  TempFolder temp;
+  const struct {
+    std::string name, folder;
+  } cases[] = {
+      {temp.File("doc.txt"), temp.Path() + "\\"},
+      {"C:doc.txt", "C:"},
+      {"doc.txt", ""},
+      {temp.File("missing\\doc.txt"), ""},
+      {"tavixrec:some\\where", ""},
+      {"http://example.org/a", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(tavix::WorkingFolderOf(c.name), c.folder) << c.name;
 }
 
 // The trash of these tests: XDG_DATA_HOME's Trash, as Wine keeps it.
@@ -406,7 +422,7 @@ TEST_F(LaunchTest, ExecuteRunsAProgramWithItsParametersInItsFolder) {
   EXPECT_EQ(answer, "1");
 }
 
-TEST_F(LaunchTest, OpenUrlStartsInTheCurrentFolder) {
+TEST_F(LaunchTest, AddressesAndBareNamesStartInTheCurrentFolder) {
   // The address's text up to its colon is no folder to start in.
   ASSERT_TRUE(SetCurrentDirectoryA(temp_.Path().c_str()));
   std::string answer;
@@ -414,19 +430,21 @@ TEST_F(LaunchTest, OpenUrlStartsInTheCurrentFolder) {
             "address|tavixrec:some\\where|" + temp_.Path() + "|5");
   EXPECT_EQ(answer, "1");
   Write(In("doc.tavixrec"), "");
-  EXPECT_EQ(Launched([&] { return CallS("OpenFile", {"doc.tavixrec"}); }, &answer).substr(0, 5), "open|");
+  EXPECT_EQ(Launched([&] { return CallS("OpenFile", {"doc.tavixrec"}); }, &answer),
+            "open|" + In("doc.tavixrec") + "|" + temp_.Path() + "|5");
   EXPECT_EQ(answer, "1");
 }
 
 TEST_F(LaunchTest, NamesWithoutAProgramOpenNothing) {
   Write(In("doc.tavixnone"), "");
+  DeleteFileA(log_.c_str());
   for (const std::string& name : {In("doc.tavixnone"), In("missing.tavixrec")}) {
-    std::string answer;
-    DeleteFileA(log_.c_str());
     EXPECT_EQ(CallS("OpenFile", {name}), "0") << name;
     EXPECT_EQ(CallS("FindFileAssociation", {name}), Lit("")) << name;
   }
   EXPECT_EQ(CallS("Execute", {In("missing.exe"), ""}), "0");
+  Sleep(500);
+  EXPECT_FALSE(Exists(log_)) << "something was launched";
   EXPECT_EQ(Answered(), 0u);
 }
 
@@ -434,7 +452,8 @@ TEST_F(InfoShellTest, FileDirPropertiesAnswersNothingAndShowsNoError) {
   Write(In("f.txt"), "x");
   EXPECT_EQ(CallS("FileDirProperties", {In("f.txt")}), kVoid);
   EXPECT_EQ(CallS("FileDirProperties", {In("missing.txt")}), kVoid);
-  // Where the system shows the sheet, it is closed by the watcher as unexpected; so close it here.
+  // Wine has no sheet to show; where the system shows one, it stays open after the call and the
+  // watcher closes it.
   for (const auto& sheet : watcher_.TakeUnexpected()) EXPECT_NE(sheet.caption.find("f.txt"), std::string::npos);
 }
 
