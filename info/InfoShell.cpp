@@ -102,11 +102,21 @@ void RunMsgBox(TTavixInfo&, IDXArgList& args, IDXValue& result) {
 }
 
 constexpr InfoMethodRow kShellMethods[] = {
-    {10, &RunFileDirToTrash},     {11, &RunCopyDirectory},       {12, &RunChooseDirectory},
-    {13, &RunChooseFile},         {14, &RunOpenFile},            {15, &RunPrintFile},
-    {16, &RunExecute},            {17, &RunOpenFile},            {18, &RunFileDirProperties},
-    {19, &RunCreateShortCut},     {30, &RunFindFileAssociation}, {43, &RunMsgBox},
-    {61, &RunDeleteFileDir},      {62, &RunCopyDirectoryWithProgress}, {68, &RunCopyDirContent},
+    {10, &RunFileDirToTrash},
+    {11, &RunCopyDirectory},
+    {12, &RunChooseDirectory},
+    {13, &RunChooseFile},
+    {14, &RunOpenFile},
+    {15, &RunPrintFile},
+    {16, &RunExecute},
+    {17, &RunOpenFile},  // OpenURL
+    {18, &RunFileDirProperties},
+    {19, &RunCreateShortCut},
+    {30, &RunFindFileAssociation},
+    {43, &RunMsgBox},
+    {61, &RunDeleteFileDir},
+    {62, &RunCopyDirectoryWithProgress},
+    {68, &RunCopyDirContent},
 };
 
 }  // namespace

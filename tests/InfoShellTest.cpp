@@ -130,6 +130,8 @@ class TrashTest : public InfoShellTest {
     char data[MAX_PATH] = {};
     if (!GetEnvironmentVariableA("XDG_DATA_HOME", data, sizeof data) || data[0] != '/')
       GTEST_SKIP() << "no scratch XDG_DATA_HOME: the trash would be the user's";
+    // Wine takes no trash at a name with dot folders in it, and then deletes for good.
+    if (std::string(data).find("/.") != std::string::npos) GTEST_SKIP() << "XDG_DATA_HOME is no plain path";
     std::string folder = std::string("Z:") + data;
     for (char& c : folder) c = c == '/' ? '\\' : c;
     CreateDirectoryA(folder.c_str(), nullptr);  // without it the shell deletes for good
