@@ -1,5 +1,6 @@
 #include "DialogWatcher.h"
 
+#include <commctrl.h>
 #include <shlobj.h>
 
 #include <algorithm>
@@ -33,6 +34,8 @@ BOOL CALLBACK CollectText(HWND window, LPARAM list) {
   return TRUE;
 }
 
+constexpr int kAnyID = -1;
+
 struct ControlSearch {
   int id;
   const char* className;
@@ -43,7 +46,8 @@ BOOL CALLBACK FindControl(HWND window, LPARAM searchAddress) {
   auto& search = *reinterpret_cast<ControlSearch*>(searchAddress);
   char name[32] = {};
   GetClassNameA(window, name, sizeof name);
-  const bool idMatches = GetDlgCtrlID(window) == search.id || GetDlgCtrlID(GetParent(window)) == search.id;
+  const bool idMatches = search.id == kAnyID || GetDlgCtrlID(window) == search.id ||
+                         GetDlgCtrlID(GetParent(window)) == search.id;
   if (idMatches && lstrcmpiA(name, search.className) == 0) {
     search.found = window;
     return FALSE;
@@ -55,6 +59,18 @@ HWND Control(HWND dialog, int id, const char* className) {
   ControlSearch search{id, className, nullptr};
   EnumChildWindows(dialog, FindControl, reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+// The text of the tree's selected item.
+std::string SelectedText(HWND tree) {
+  char text[MAX_PATH] = {};
+  TVITEMA item{};
+  item.mask = TVIF_TEXT;
+  item.hItem = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+  item.pszText = text;
+  item.cchTextMax = sizeof text;
+  if (!item.hItem || !SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item))) return "";
+  return text;
 }
 
 constexpr DWORD kPollMs = 50;
@@ -182,7 +198,14 @@ DialogWatcher::Answer DialogWatcher::ReadComboThen(int comboID, std::vector<std:
 
 DialogWatcher::Answer DialogWatcher::SelectFolderAndOK(const std::string& folder) {
   return [folder](HWND dialog) {
-    SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(folder.c_str()));
+    // The browser may still be filling its tree and select its own start: ask until it shows ours.
+    const std::string leaf = folder.substr(folder.find_last_of('\\') + 1);
+    const HWND tree = Control(dialog, kAnyID, "SysTreeView32");
+    for (int tries = 0; tries < 50; ++tries) {
+      SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(folder.c_str()));
+      Sleep(100);
+      if (lstrcmpiA(SelectedText(tree).c_str(), leaf.c_str()) == 0) break;
+    }
     Press(IDOK)(dialog);
   };
 }
