@@ -30,5 +30,6 @@ InfoMethodTable FileMethods();
 InfoMethodTable RegistryMethods();
 InfoMethodTable SystemMethods();
 InfoMethodTable FolderMethods();
+InfoMethodTable ShellMethods();
 
 }  // namespace tavix

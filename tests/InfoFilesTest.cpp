@@ -9,15 +9,11 @@
 #include <vector>
 
 #include "ImportPatch.h"
-#include "ScriptSession.h"
-#include "TestSupport.h"
+#include "InfoScriptTest.h"
 
 using namespace testing_support;
 
 namespace {
-
-// A Lingo string literal of text (which holds no double quote: Lingo strings have no escapes).
-std::string Lit(const std::string& text) { return "\"" + text + "\""; }
 
 // The Lingo-list text of items, as the listing methods give it, printed as a Lingo string.
 std::string ListLit(const std::vector<std::string>& items) {
@@ -25,8 +21,6 @@ std::string ListLit(const std::vector<std::string>& items) {
   for (const auto& item : items) text += (text.size() > 1 ? ",\"" : "\"") + item + "\"";
   return Lit(text + "]");
 }
-
-const std::string kVoid = "<Void>";
 
 std::string Bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -90,43 +84,7 @@ class UserFormat {
   std::string old_;
 };
 
-class InfoFilesTest : public HostTest {
- protected:
-  std::string PluginFile() const override { return PluginPath("TavixInfo.x32"); }
-
-  void SetUp() override {
-    char cwd[MAX_PATH] = {};
-    GetCurrentDirectoryA(sizeof cwd, cwd);
-    cwd_ = cwd;
-    HostTest::SetUp();
-    session_ = std::make_unique<host::ScriptSession>(*host_);
-  }
-  void TearDown() override {
-    session_.reset();
-    HostTest::TearDown();
-    SetCurrentDirectoryA(cwd_.c_str());
-  }
-
-  // The method's result as a Lingo literal; every script call answers status 0.
-  std::string Call(const std::string& method, const std::vector<std::string>& args = {}) {
-    const auto answer = session_->Call(method, args);
-    EXPECT_EQ(answer.status, dx::dxrOK) << method;
-    return answer.value;
-  }
-  // Call with the arguments as strings.
-  std::string CallS(const std::string& method, const std::vector<std::string>& texts) {
-    std::vector<std::string> args;
-    for (const auto& t : texts) args.push_back(Lit(t));
-    return Call(method, args);
-  }
-
-  std::string In(const std::string& name) const { return temp_.File(name); }
-  void MakeFolder(const std::string& name) { ASSERT_TRUE(CreateDirectoryA(In(name).c_str(), nullptr)) << name; }
-
-  TempFolder temp_;
-  std::string cwd_;
-  std::unique_ptr<host::ScriptSession> session_;
-};
+class InfoFilesTest : public InfoScriptTest {};
 
 TEST_F(InfoFilesTest, NamePartsAreCutAtBackslashesAndColons) {
   struct Case {
