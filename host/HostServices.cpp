@@ -1,5 +1,7 @@
 #include "HostServices.h"
 
+#include "HostGC.h"
+
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
@@ -59,9 +61,16 @@ HRESULT __stdcall HostUtilities::PaletteIndexToColor(int32_t index, uint8_t* rgb
   return S_OK;
 }
 
-HRESULT __stdcall HostUtilities::NewDibGC(void*, void** out) {
-  if (out) *out = nullptr;
-  return E_NOTIMPL;
+HRESULT __stdcall HostUtilities::NewDibGC(void* description, void** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  ++dibGCRequests_;
+  const auto* dib = static_cast<const dx::DibDescription*>(description);
+  if (refusesDibGC_ || !dib || dib->kind != dx::kDibDescriptionKind || !dib->header || !dib->bits) return E_FAIL;
+  HostGC* gc = HostGC::OverDib(dib->header, dib->bits);
+  gc->AddRef();
+  *out = static_cast<dx::IMoaMmGC*>(gc);
+  return S_OK;
 }
 
 HRESULT __stdcall HostUtilities::GetWindows(HWND* outStage, HWND* outHostWindow) {
