@@ -46,3 +46,21 @@ struct DibDescription {
 static_assert(sizeof(DibDescription) == 20);
 
 }  // namespace dx
+
+namespace dx {
+
+struct IMoaMmSpriteCallback : IUnknown {};
+
+struct IMoaDrSpriteCallback : IUnknown {
+  virtual HRESULT __stdcall Reserved4() = 0;                 // 4
+  virtual HRESULT __stdcall GetSpriteRef(int32_t* out) = 0;  // 5
+  virtual HRESULT __stdcall CallHandler(int32_t handler, int32_t argCount, HostValue* args, HostValue* result,
+                                        int32_t* outHandled) = 0;  // 6
+};
+
+struct IMoaAwSpriteCallback : IUnknown {
+  virtual HRESULT __stdcall Reserved4() = 0;                                                     // 4
+  virtual HRESULT __stdcall SendMessage(int32_t handler, int32_t argCount, HostValue* args) = 0;  // 5
+};
+
+}  // namespace dx
