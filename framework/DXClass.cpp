@@ -29,17 +29,15 @@ TDXClass* CreateXtraObject(TDXClassRef cls, HostInstanceRecord* record) {
   if (!memory) return nullptr;
   std::memset(memory, 0, cls->instanceSize);
   ++s.liveInstanceCount;
-  s.creatingClass = cls;
   TDXClass* object = nullptr;
   try {
+    DXScopedValue<TDXClassRef> creating(s.creatingClass, cls);
     object = cls->construct(memory);
   } catch (...) {
-    s.creatingClass = nullptr;
     allocator->Free(memory);
     --s.liveInstanceCount;
     throw;
   }
-  s.creatingClass = nullptr;
   object->memory_ = memory;
   --object->refs_;  // the construction hold; the record's reference follows
   return object;
@@ -48,9 +46,50 @@ TDXClass* CreateXtraObject(TDXClassRef cls, HostInstanceRecord* record) {
 void TDXClass::Destroy() {
   HostInstanceRecord* record = record_;
   void* memory = memory_;
+  ending_ = true;  // calls that arrive while the destructors run find the object closed
   this->~TDXClass();
   if (record && record->Allocator) record->Allocator->Free(memory);
   --DXState().liveInstanceCount;
+}
+
+void TDXClass::EndNow(HostInstanceRecord* recordToFree) {
+  Destroy();
+  if (recordToFree && recordToFree->Allocator) recordToFree->Allocator->Free(recordToFree);
+}
+
+void TDXClass::EndWhenIdle(HostInstanceRecord* recordToFree) {
+  if (activeCalls_ == 0) {
+    EndNow(recordToFree);
+    return;
+  }
+  endDeferred_ = true;
+  if (recordToFree) deferredRecord_ = recordToFree;
+}
+
+DXCallScope::DXCallScope(TDXClass* object) noexcept : object_(object), open_(!object->ending_) {
+  if (!open_) return;
+  if (object_->activeCalls_++ > 0) {
+    // A call inside a call: the outer call's result value waits until this one returns.
+    try {
+      ComPtr<IDXValue> fresh = TDXValue::New();
+      outerValue_ = std::exchange(object_->value_, fresh);
+      object_->valueObject_ = TDXValue::From(object_->value_.Get());
+    } catch (...) {
+      outerValue_.Reset();
+    }
+  }
+}
+
+DXCallScope::~DXCallScope() {
+  if (!open_) return;
+  if (outerValue_) {
+    object_->value_ = std::move(outerValue_);
+    object_->valueObject_ = TDXValue::From(object_->value_.Get());
+  }
+  if (--object_->activeCalls_ > 0 || !object_->endDeferred_) return;
+  object_->endDeferred_ = false;
+  // A reference taken back while the call ran keeps the object.
+  if (object_->refs_ == 0) object_->EndNow(std::exchange(object_->deferredRecord_, nullptr));
 }
 
 void* TDXClass::FindInterface(const GUID& iid) {
@@ -72,7 +111,7 @@ ULONG TDXClass::HostAddRef() { return static_cast<ULONG>(++refs_); }
 
 ULONG TDXClass::BasicRelease() {
   const long n = --refs_;
-  if (n == 0) Destroy();
+  if (n == 0) EndWhenIdle(nullptr);
   return static_cast<ULONG>(n);
 }
 
@@ -88,11 +127,13 @@ ULONG TDXClass::HostRelease() {
     --refs_;
   }
   const long remaining = --refs_;
-  if (remaining == 0) {
-    Destroy();
-    if (endsRecord && record->Allocator) record->Allocator->Free(record);
-  }
+  if (remaining == 0) EndWhenIdle(endsRecord ? record : nullptr);
   return static_cast<ULONG>(remaining);
+}
+
+HRESULT TDXClass::GetNoOptions(int32_t* out) {
+  if (out) *out = 0;
+  return dxrOK;
 }
 
 HRESULT __stdcall TDXClass::Factory::CreateInstance(IUnknown*, REFIID, void** out) {

@@ -6,9 +6,12 @@
 #include <windows.h>
 
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "DXClassInfo.h"
 #include "DXComPtr.h"
+#include "DXGuard.h"
 #include "DXInt.h"
 #include "DXInterfaces.h"
 #include "DXMeta.h"
@@ -19,8 +22,40 @@ namespace dx {
 class TDXClass;
 class TDXValue;
 
+// One host call or window-procedure call under way on a framework object. While any is under
+// way an end the host asks for waits for the outermost to return; a nested call works on a scratch
+// value of its own and gives the outer call's back when it returns. Window procedures that reach
+// an object take one too.
+class DXCallScope {
+ public:
+  explicit DXCallScope(TDXClass* object) noexcept;
+  ~DXCallScope();
+  DXCallScope(const DXCallScope&) = delete;
+  DXCallScope& operator=(const DXCallScope&) = delete;
+
+  // False once the object has begun to end: nothing more may run on it.
+  bool Open() const { return open_; }
+
+ private:
+  TDXClass* object_;
+  bool open_;
+  ComPtr<IDXValue> outerValue_;
+};
+
+template <class M>
+struct DXMethodTraits;
+template <class C, class R, class... A>
+struct DXMethodTraits<R (C::*)(A...)> {
+  using Owner = C;
+  using Result = R;
+};
+template <class C, class R, class... A>
+struct DXMethodTraits<R (C::*)(A...) const> : DXMethodTraits<R (C::*)(A...)> {};
+
 // A host-facing interface of a framework object: the first three operations go to the object,
-// whose Release is the host release rule.
+// whose Release is the host release rule. The others forward with Forward, which holds the
+// boundary rule for all of them: the call is counted on the object, nothing thrown reaches the
+// host (the slot's failure value comes back instead), and out-values are the owner's to write.
 template <class Interface>
 class DXHostInterface : public Interface {
  public:
@@ -32,8 +67,43 @@ class DXHostInterface : public Interface {
  protected:
   TDXClass* Owner() const { return owner_; }
 
+  // Runs the owner's Method with args; failure when it throws or the object is ending. A method
+  // without a result gives dxrOK.
+  template <auto Method, class Failure, class... Args>
+  auto Forward(Failure failure, Args... args) noexcept {
+    using Traits = DXMethodTraits<decltype(Method)>;
+    using Owner = typename Traits::Owner;
+    using R = std::conditional_t<std::is_void_v<typename Traits::Result>, HRESULT, typename Traits::Result>;
+    DXCallScope scope(owner_);
+    if (!scope.Open()) return static_cast<R>(failure);
+    return GuardedValue<R>(static_cast<R>(failure), [&]() -> R {
+      auto* self = static_cast<Owner*>(owner_);
+      if constexpr (std::is_void_v<typename Traits::Result>) {
+        (self->*Method)(args...);
+        return dxrOK;
+      } else {
+        return (self->*Method)(args...);
+      }
+    });
+  }
+
  private:
   TDXClass* owner_;
+};
+
+// Sets a process-wide slot for one scope (a create, a set-up) and gives it its previous value back
+// when the scope ends, also when it ends by an exception.
+template <class T>
+class DXScopedValue {
+ public:
+  DXScopedValue(T& slot, T value) : slot_(slot), previous_(std::exchange(slot, value)) {}
+  ~DXScopedValue() { slot_ = previous_; }
+  DXScopedValue(const DXScopedValue&) = delete;
+  DXScopedValue& operator=(const DXScopedValue&) = delete;
+
+ private:
+  T& slot_;
+  T previous_;
 };
 
 class TDXClass {
@@ -41,6 +111,7 @@ class TDXClass {
   using Parent = void;
   static constexpr const char* ClassName = "TDXClass";
   static constexpr DXKind Kind = DXKind::None;
+  using KindBase = TDXClass;
 
   // Class operations (redefined by the kinds and the Xtras).
   static void InitializeClass(TDXInitializeClassInfo&) {}
@@ -48,6 +119,12 @@ class TDXClass {
   static DXPublishedTable PublishedMethods() { return {}; }
   // Classes of no registered kind write no entry.
   static long RegisterEntries(DXRegistryWriter&, const DXClassTableEntry&) { return 0; }
+  // The kinds' class information; the kind bases make theirs abstract where every class gives it.
+  static void GetAssetInfo(TDXAssetInfo&) {}
+  static void GetPropertyPageInfo(TDXPropertyPageInfo&) {}
+  static void GetToolInfo(TDXToolInfo&) {}
+  static void GetTransitionInfo(TDXTransitionInfo&) {}
+  static void GetSpriteOptions(TDXSpriteOptions&) {}
 
   // The published method named name (letter case ignored, cut to 255 characters) of the
   // object's class or an ancestor; null when there is none.
@@ -91,6 +168,13 @@ class TDXClass {
   ULONG BasicRelease();
   IUnknown* BasicInterface() { return &basic_; }
   long RefCount() const { return refs_; }
+  // Host and window-procedure calls under way on the object now.
+  int ActiveCalls() const { return activeCalls_; }
+  bool Ending() const { return ending_; }
+
+  // IXtraOptional as script, asset and sprite objects answer it: no options.
+  HRESULT GetNoOptions(int32_t* out);
+  void IgnoreOption(int32_t) {}
 
  protected:
   // The interface the object gives for iid, or null; the kinds add theirs and ask the parent.
@@ -98,6 +182,7 @@ class TDXClass {
 
  private:
   friend TDXClass* CreateXtraObject(TDXClassRef cls, HostInstanceRecord* record);
+  friend class DXCallScope;
 
   // IInterface keeps the plain release: the record's reference is held and dropped through it.
   class Basic final : public IUnknown {
@@ -119,6 +204,9 @@ class TDXClass {
   };
 
   void Destroy();
+  // The object's end once no reference is left: now, or when the outermost call returns.
+  void EndWhenIdle(HostInstanceRecord* recordToFree);
+  void EndNow(HostInstanceRecord* recordToFree);
 
   TDXClassRef class_;
   HostInstanceRecord* record_;
@@ -131,6 +219,10 @@ class TDXClass {
   ComPtr<IDXDictionary> registryDictionary_;
   int32_t contextState_ = 0;
   ComPtr<IDXMovie> movieCache_;
+  int activeCalls_ = 0;
+  bool ending_ = false;
+  bool endDeferred_ = false;
+  HostInstanceRecord* deferredRecord_ = nullptr;
 };
 
 // Makes the object of class cls for the record in memory from the record's allocator; null when

@@ -38,7 +38,7 @@ DXProcessState& DXState() {
 
 HMODULE DXModuleHandle() { return reinterpret_cast<HMODULE>(&__ImageBase); }
 
-void DXRegisterClass(TDXClassRef cls, const GUID& classID) {
+void DXAddClassEntry(TDXClassRef cls, const GUID& classID) {
   DXProcessState& s = DXState();
   if (cls->InheritsFrom(DXClassOf<TDXRegister>())) s.registrationClassID = classID;
   DXClassTableEntry entry;
@@ -120,9 +120,9 @@ void DXFrameworkStop(bool processEnding) {
     // The host is being torn down: objects it handed us may be gone, so nothing is released.
     for (auto& entry : s.classes) entry.ScriptFunctions.Detach();
   }
-  s.classes.clear();
-  s.appInfo = TDXAppInfo{};
-  s.moduleFileName.clear();
+  // Every process-wide table and value lives in the state: all of it goes back to as at load.
+  s = DXProcessState{};
+  gSearch = nullptr;
 }
 
 }  // namespace dx

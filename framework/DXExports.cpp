@@ -124,15 +124,11 @@ HRESULT __stdcall ClassFormCreate(HostInstanceRecord* record) {
     TDXClassRef cls = record->ClassID ? FindRegisteredClass(*record->ClassID, &index) : nullptr;
     if (!cls) return dxrUnknownClass;
     SetUpClass(s.classes[index], record);
-    s.creatingRecord = record;
     TDXClass* object = nullptr;
-    try {
+    {
+      DXScopedValue<HostInstanceRecord*> creating(s.creatingRecord, record);
       object = CreateXtraObject(cls, record);
-    } catch (...) {
-      s.creatingRecord = nullptr;
-      throw;
     }
-    s.creatingRecord = nullptr;
     if (!object) return dxrOutOfMemory;
     record->XtraObject = object->BasicInterface();
     object->HostAddRef();

@@ -146,3 +146,19 @@ struct IDXScriptFunctions : IUnknown {
 };
 
 }  // namespace dx
+
+namespace dx {
+
+// One authoring event of a member class.
+struct IDXAwEvent : IUnknown {
+  // Appends one argument; gives the same event, so that calls chain.
+  virtual ComPtr<IDXAwEvent> __stdcall AddArg(const std::string& name, TDXValueKind kind) = 0;
+};
+
+// A member class's authoring events, one line each in the order added.
+struct IDXAwEvents : IUnknown {
+  virtual ComPtr<IDXAwEvent> __stdcall AddEvent(const std::string& name, const std::string& comment) = 0;
+  virtual std::string __stdcall BuildText() = 0;
+};
+
+}  // namespace dx

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <type_traits>
 
@@ -20,6 +21,11 @@ struct TDXAssetInfo;
 struct TDXPropertyPageInfo;
 struct TDXToolInfo;
 struct TDXTransitionInfo;
+using TDXSpriteOptions = uint8_t;
+
+// The return type of a kind base's abstract class operation: a class registered under that kind
+// must declare its own (checked by DXRegisterClass).
+struct DXRequiredClassOp {};
 
 // The framework kind a class belongs to: the most specific of the framework's base classes it
 // descends from.
@@ -60,6 +66,12 @@ struct DXClassDescriptor {
   DXPublishedTable (*publishedMethods)();
   // Writes the class's registry entries, as its kind says.
   long (*registerEntries)(DXRegistryWriter& writer, const DXClassTableEntry& entry);
+  // The class information of the member, property-page, tool, transition and sprite kinds.
+  void (*getAssetInfo)(TDXAssetInfo& info);
+  void (*getPropertyPageInfo)(TDXPropertyPageInfo& info);
+  void (*getToolInfo)(TDXToolInfo& info);
+  void (*getTransitionInfo)(TDXTransitionInfo& info);
+  void (*getSpriteOptions)(TDXSpriteOptions& options);
 
   // True for the class itself and its descendants.
   bool InheritsFrom(const DXClassDescriptor* other) const {
@@ -76,8 +88,28 @@ TDXClass* DXConstruct(void* memory) {
   return new (memory) T();
 }
 
+// A class operation as the descriptor calls it; an abstract one (DXRequiredClassOp) does nothing.
+template <class Info, auto Op>
+void DXCallClassOp(Info& info) {
+  if constexpr (std::is_void_v<decltype(Op(info))>) Op(info);
+}
+
+template <auto Op, class Info>
+constexpr bool DXGivesClassOp() {
+  return !std::is_same_v<decltype(Op(std::declval<Info&>())), DXRequiredClassOp>;
+}
+
+// A class's kind is its kind base's, and it derives from that base: a class cannot claim a kind
+// whose framework class it does not have.
+template <class T>
+constexpr bool DXKindMatchesBase() {
+  using Base = typename T::KindBase;
+  return std::is_base_of_v<Base, T> && Base::Kind == T::Kind;
+}
+
 template <class T>
 struct DXClassDescriptorOf {
+  static_assert(DXKindMatchesBase<T>(), "a class's Kind comes from the framework base of that kind");
   static constexpr const DXClassDescriptor* Parent() {
     if constexpr (std::is_void_v<typename T::Parent>)
       return nullptr;
@@ -94,6 +126,11 @@ struct DXClassDescriptorOf {
       &T::GetScriptInfo,
       &T::PublishedMethods,
       &T::RegisterEntries,
+      &DXCallClassOp<TDXAssetInfo, &T::GetAssetInfo>,
+      &DXCallClassOp<TDXPropertyPageInfo, &T::GetPropertyPageInfo>,
+      &DXCallClassOp<TDXToolInfo, &T::GetToolInfo>,
+      &DXCallClassOp<TDXTransitionInfo, &T::GetTransitionInfo>,
+      &DXCallClassOp<TDXSpriteOptions, &T::GetSpriteOptions>,
   };
 };
 
@@ -117,3 +154,10 @@ constexpr TDXClassRef DXClassOf() {
  public:                           \
   using Parent = ParentName;       \
   static constexpr const char* ClassName = #Name;
+
+// The first line of a framework kind's base class instead of DX_CLASS: its descendants are of
+// that kind.
+#define DX_KIND_BASE(Name, ParentName, KindValue)  \
+  DX_CLASS(Name, ParentName)                       \
+  static constexpr ::dx::DXKind Kind = KindValue;  \
+  using KindBase = Name;

@@ -8,12 +8,9 @@ namespace dx {
 class DXOptionalInterface final : public DXHostInterface<IXtraOptional> {
  public:
   using DXHostInterface::DXHostInterface;
-  HRESULT __stdcall GetOptions(int32_t* out) override {
-    if (out) *out = 0;
-    return dxrOK;
-  }
-  HRESULT __stdcall SetOptionA(int32_t) override { return dxrOK; }
-  HRESULT __stdcall SetOptionB(int32_t) override { return dxrOK; }
+  HRESULT __stdcall GetOptions(int32_t* out) override { return Forward<&TDXClass::GetNoOptions>(dxrOK, out); }
+  HRESULT __stdcall SetOptionA(int32_t value) override { return Forward<&TDXClass::IgnoreOption>(dxrOK, value); }
+  HRESULT __stdcall SetOptionB(int32_t value) override { return Forward<&TDXClass::IgnoreOption>(dxrOK, value); }
 };
 
 }  // namespace dx

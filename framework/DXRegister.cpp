@@ -1,7 +1,6 @@
 #include "DXRegister.h"
 
 #include "DXClassTable.h"
-#include "DXGuard.h"
 #include "DXRegistryWriter.h"
 
 namespace dx {
@@ -9,10 +8,6 @@ namespace dx {
 void* TDXRegister::FindInterface(const GUID& iid) {
   if (SameGuid(iid, IID_IXtraRegister)) return static_cast<IXtraRegister*>(&registration_);
   return TDXClass::FindInterface(iid);
-}
-
-HRESULT __stdcall TDXRegister::Registration::Register(IHostRegistryCache* cache, IMoaDict* xtraDict) {
-  return Guarded(dxrOutOfMemory, [&] { return static_cast<TDXRegister*>(Owner())->Register(cache, xtraDict); });
 }
 
 HRESULT TDXRegister::Register(IHostRegistryCache* cache, IMoaDict* xtraDict) {

@@ -6,8 +6,7 @@
 namespace dx {
 
 class TDXRegister : public TDXClass {
-  DX_CLASS(TDXRegister, TDXClass)
-  static constexpr DXKind Kind = DXKind::Register;
+  DX_KIND_BASE(TDXRegister, TDXClass, DXKind::Register)
 
   // Asked once everything is written; false turns the registration into a failure.
   virtual bool AfterRegister() { return true; }
@@ -21,7 +20,9 @@ class TDXRegister : public TDXClass {
   class Registration final : public DXHostInterface<IXtraRegister> {
    public:
     using DXHostInterface::DXHostInterface;
-    HRESULT __stdcall Register(IHostRegistryCache* cache, IMoaDict* xtraDict) override;
+    HRESULT __stdcall Register(IHostRegistryCache* cache, IMoaDict* xtraDict) override {
+      return Forward<&TDXRegister::Register>(dxrOutOfMemory, cache, xtraDict);
+    }
   };
 
   Registration registration_{this};

@@ -2,7 +2,6 @@
 
 #include "DXArgList.h"
 #include "DXClassTable.h"
-#include "DXGuard.h"
 #include "DXRegistryWriter.h"
 #include "DXValue.h"
 
@@ -32,12 +31,6 @@ long TDXScript::RegisterEntries(DXRegistryWriter& writer, const DXClassTableEntr
   if (HRESULT status = writer.AddEntry(entry.ClassID, IID_IXtraScripting)) return status;
   if (HRESULT status = writer.PutString("msgTable", text)) return status;
   return writer.PutBoolean("safeForShockwave", safe);
-}
-
-HRESULT __stdcall TDXScript::Scripting::Call(ScriptCallRecord* call) {
-  // A script call always answers 0: a failure only leaves the result as the host set it.
-  Guarded(dxrOK, [&] { return static_cast<TDXScript*>(Owner())->Call(call); });
-  return dxrOK;
 }
 
 HRESULT TDXScript::Call(ScriptCallRecord* call) {

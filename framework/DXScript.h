@@ -9,8 +9,7 @@
 namespace dx {
 
 class TDXScript : public TDXClass {
-  DX_CLASS(TDXScript, TDXClass)
-  static constexpr DXKind Kind = DXKind::Script;
+  DX_KIND_BASE(TDXScript, TDXClass, DXKind::Script)
 
   // Its "msgTable" and "safeForShockwave" entries.
   static long RegisterEntries(DXRegistryWriter& writer, const DXClassTableEntry& entry);
@@ -30,7 +29,8 @@ class TDXScript : public TDXClass {
   class Scripting final : public DXHostInterface<IXtraScripting> {
    public:
     using DXHostInterface::DXHostInterface;
-    HRESULT __stdcall Call(ScriptCallRecord* call) override;
+    // A script call always answers 0: a failure only leaves the result as the host set it.
+    HRESULT __stdcall Call(ScriptCallRecord* call) override { return Forward<&TDXScript::Call>(dxrOK, call); }
   };
 
   DXOptionalInterface optional_{this};

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "HostObject.h"
-#include "HostStageAbi.h"
+#include "DXInt.h"
 
 namespace host {
 

@@ -43,6 +43,7 @@ HRESULT __stdcall HostUtilities::PrintMessage(const char* text) {
   if (!text) return E_INVALIDARG;
   messages_ += text;
   messages_ += '\n';
+  if (onPrint_) onPrint_(text);
   return S_OK;
 }
 
@@ -61,15 +62,14 @@ HRESULT __stdcall HostUtilities::PaletteIndexToColor(int32_t index, uint8_t* rgb
   return S_OK;
 }
 
-HRESULT __stdcall HostUtilities::NewDibGC(void* description, void** out) {
+HRESULT __stdcall HostUtilities::NewDibGC(const dx::DibDescription* dib, dx::IMoaMmGC** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
   ++dibGCRequests_;
-  const auto* dib = static_cast<const dx::DibDescription*>(description);
   if (refusesDibGC_ || !dib || dib->kind != dx::kDibDescriptionKind || !dib->header || !dib->bits) return E_FAIL;
   HostGC* gc = HostGC::OverDib(dib->header, dib->bits);
   gc->AddRef();
-  *out = static_cast<dx::IMoaMmGC*>(gc);
+  *out = gc;
   return S_OK;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ class HostUtilities final : public HostObject<dx::IHostUtilities, dx::IHostUtili
   HRESULT __stdcall Reserved6() override { return E_NOTIMPL; }
   HRESULT __stdcall Reserved7() override { return E_NOTIMPL; }
   HRESULT __stdcall Reserved8() override { return E_NOTIMPL; }
-  HRESULT __stdcall NewDibGC(void*, void** out) override;
+  HRESULT __stdcall NewDibGC(const dx::DibDescription*, dx::IMoaMmGC** out) override;
 
   HRESULT __stdcall GetWindows(HWND* outStage, HWND* outHostWindow) override;
   HRESULT __stdcall EnterContext(int32_t* outState) override;
@@ -45,6 +46,9 @@ class HostUtilities final : public HostObject<dx::IHostUtilities, dx::IHostUtili
   // Everything printed to the message window, each print ended by a line feed.
   const std::string& MessageWindow() const { return messages_; }
   void ClearMessages() { messages_.clear(); }
+  // Run after each print, inside the plug-in's call: how a test makes the host call back in, as
+  // a Lingo handler run from a message would.
+  void OnPrint(std::function<void(const std::string&)> hook) { onPrint_ = std::move(hook); }
   void SetWindows(HWND stage, HWND hostWindow) {
     stage_ = stage;
     hostWindow_ = hostWindow;
@@ -64,6 +68,7 @@ class HostUtilities final : public HostObject<dx::IHostUtilities, dx::IHostUtili
 
  private:
   std::string messages_;
+  std::function<void(const std::string&)> onPrint_;
   HWND stage_ = nullptr;
   HWND hostWindow_ = nullptr;
   std::vector<int32_t> contexts_;

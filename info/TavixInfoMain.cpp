@@ -9,6 +9,6 @@ constexpr GUID kRegistrationClassID = {0x2D97CFFD, 0xD377, 0x429C, {0x83, 0xF0, 
 }  // namespace
 
 void dx::DXPluginStartup() {
-  DXRegisterClass(DXClassOf<tavix::TTavixInfo>(), tavix::CLSID_TavixInfo);
-  DXRegisterClass(DXClassOf<TDXRegister>(), kRegistrationClassID);
+  DXRegisterClass<tavix::TTavixInfo>(tavix::CLSID_TavixInfo);
+  DXRegisterClass<TDXRegister>(kRegistrationClassID);
 }

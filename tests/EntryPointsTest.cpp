@@ -250,6 +250,35 @@ TEST_F(ProbePluginTest, RegistryDictionaryIsTheRegisterEntrysOnceRegistered) {
   EXPECT_TRUE(State().initializeHadDictionary);
 }
 
+TEST_F(ProbePluginTest, RegistryWriterPutsIntegersRawDataAndBitmaps) {
+  ASSERT_EQ(host_->Register(), dx::dxrOK);
+  const host::HostDict* dict = nullptr;
+  for (const auto& e : host_->Registry().Entries())
+    if (dx::SameGuid(e.classID, probe::CLSID_Plain) && dx::SameGuid(e.iid, probe::IID_IProbe)) dict = e.dict;
+  ASSERT_NE(dict, nullptr);
+  const struct {
+    const char* key;
+    int32_t type;
+    int32_t size;
+    std::vector<uint8_t> head;  // the first bytes stored
+  } cases[] = {
+      {"integer", dx::dtInteger, 4, {0xFB, 0xFF, 0xFF, 0xFF}},
+      {"measured", dx::dtInteger, 0, {7, 0, 0, 0}},
+      {"raw", dx::dtRaw, 3, {0x32, 0x00, 0x01}},
+      // The bitmap resource without a file header: a 40-byte header, 16 colours, 16 x 16 x 4 bits.
+      {"colorIcon", dx::dtRaw, 232, {40, 0, 0, 0, 16, 0, 0, 0, 16, 0, 0, 0, 1, 0, 4, 0}},
+  };
+  for (const auto& c : cases) {
+    const host::DictEntry* e = dict->FindEntry(c.key);
+    ASSERT_NE(e, nullptr) << c.key;
+    EXPECT_EQ(e->type, c.type) << c.key;
+    EXPECT_EQ(e->size, c.size) << c.key;
+    ASSERT_GE(e->data.size(), c.head.size()) << c.key;
+    EXPECT_EQ(std::vector<uint8_t>(e->data.begin(), e->data.begin() + c.head.size()), c.head) << c.key;
+  }
+  EXPECT_EQ(dict->FindEntry("BWIcon"), nullptr) << "a missing bitmap puts nothing";
+}
+
 TEST(TavixPlugins, EachListsItsClassesThenItsRegisterClass) {
   const struct {
     const char* file;

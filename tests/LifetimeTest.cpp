@@ -163,3 +163,155 @@ TEST_F(LifetimeTest, HostServicesReachTheHost) {
 }
 
 }  // namespace
+
+namespace {
+
+// Calls that are under way when the host ends an object, calls inside calls, and what a create
+// leaves behind.
+class CallLifetimeTest : public LifetimeTest {
+ protected:
+  // The probe interface of a new instance, held by the test alone.
+  probe::IProbe* NewProbe(const GUID& classID, std::unique_ptr<host::Instance>* instance) {
+    *instance = host_->NewInstance(classID);
+    if (!*instance) return nullptr;
+    return (*instance)->Get<probe::IProbe>(probe::IID_IProbe).Detach();
+  }
+  // A member with two sprites made by its NewXActor; the test holds every interface.
+  bool MemberWithTwoSprites(std::unique_ptr<host::Instance>* member, probe::IProbe** m, probe::IProbe* sprites[2]) {
+    *m = NewProbe(probe::CLSID_AssetKind, member);
+    if (!*m) return false;
+    for (int i = 0; i < 2; ++i) {
+      void* actor = nullptr;
+      if ((*m)->NewActor(&actor) != dx::dxrOK || !actor) return false;
+      sprites[i] = static_cast<probe::IProbe*>(actor);
+    }
+    return (*m)->LinkedSprites() == 2;
+  }
+};
+
+TEST_F(CallLifetimeTest, AnEndAskedForInsideACallWaitsForTheCallToReturn) {
+  std::unique_ptr<host::Instance> instance;
+  probe::IProbe* p = NewProbe(probe::CLSID_Plain, &instance);
+  ASSERT_TRUE(p);
+  dx::HostInstanceRecord* record = instance->Record();
+  int endedInside = -1;
+  int32_t countInside = -1;
+  host_->Utilities().OnPrint([&](const std::string&) {
+    instance.reset();  // the destroy callback
+    p->Release();      // and the host's last reference, both while the call runs
+    endedInside = State().destroyed;
+    countInside = record->RefCount;
+  });
+  EXPECT_EQ(p->PrintThenCountEnded("end"), 0) << "the object outlived the end until its call returned";
+  EXPECT_EQ(endedInside, 0);
+  EXPECT_EQ(countInside, 0) << "the release still writes the remaining count";
+  EXPECT_EQ(State().destroyed, 1) << "and ended when the call returned";
+  EXPECT_EQ(host_->CanUnloadNow(), dx::dxrOK);
+  host_->Utilities().OnPrint(nullptr);
+}
+
+TEST_F(CallLifetimeTest, TheRecordEndingWithTheObjectWaitsForTheCallToo) {
+  std::unique_ptr<host::Instance> instance;
+  probe::IProbe* p = NewProbe(probe::CLSID_Plain, &instance);
+  ASSERT_TRUE(p);
+  dx::HostInstanceRecord* record = instance->Record();
+  bool recordLiveInside = false;
+  host_->Utilities().OnPrint([&](const std::string&) {
+    p->Release();  // the host's last reference besides the record's: the record goes too
+    recordLiveInside = Memory().IsLive(record);
+  });
+  EXPECT_EQ(p->PrintThenCountEnded("end"), 0);
+  EXPECT_TRUE(recordLiveInside);
+  EXPECT_FALSE(Memory().IsLive(record));
+  EXPECT_EQ(State().destroyed, 1);
+  host_->Utilities().OnPrint(nullptr);
+}
+
+TEST_F(CallLifetimeTest, ACallInsideACallKeepsTheOuterResult) {
+  std::unique_ptr<host::Instance> instance;
+  probe::IProbe* p = NewProbe(probe::CLSID_Plain, &instance);
+  ASSERT_TRUE(p);
+  int nested = 0;
+  host_->Utilities().OnPrint([&](const std::string&) {
+    ++nested;
+    p->SetResult(2);
+    if (nested < 3) p->KeepResultAcross(10 + nested, "again");  // deeper still
+  });
+  EXPECT_EQ(p->KeepResultAcross(1, "nest"), 1);
+  EXPECT_EQ(nested, 3);
+  host_->Utilities().OnPrint(nullptr);
+  p->SetResult(5);
+  EXPECT_EQ(p->KeepResultAcross(7, "alone"), 7);
+  p->Release();
+}
+
+TEST_F(CallLifetimeTest, AThrowingCreateLeavesNoCreationState) {
+  HRESULT status = dx::dxrOK;
+  auto instance = host_->NewInstance(probe::CLSID_ThrowingConstructor, &status);
+  EXPECT_FALSE(instance);
+  EXPECT_NE(status, dx::dxrOK);
+  EXPECT_TRUE(State().creatingSeenInConstructor) << "the constructor ran inside the create";
+  EXPECT_FALSE(State().creationStateLeft);
+}
+
+TEST_F(CallLifetimeTest, AMembersSpritesLoseItWhenItEndsFirst) {
+  std::unique_ptr<host::Instance> member;
+  probe::IProbe* m = nullptr;
+  probe::IProbe* sprites[2] = {};
+  ASSERT_TRUE(MemberWithTwoSprites(&member, &m, sprites));
+  EXPECT_FALSE(State().creationStateLeft) << "the creating member is cleared after each create";
+  EXPECT_TRUE(sprites[0]->HasMember());
+  member.reset();
+  m->Release();
+  for (probe::IProbe* sprite : sprites) {
+    EXPECT_FALSE(sprite->HasMember());
+    sprite->Release();
+  }
+}
+
+TEST_F(CallLifetimeTest, ASpriteEndingFirstLeavesItsMembersList) {
+  std::unique_ptr<host::Instance> member;
+  probe::IProbe* m = nullptr;
+  probe::IProbe* sprites[2] = {};
+  ASSERT_TRUE(MemberWithTwoSprites(&member, &m, sprites));
+  sprites[0]->Release();  // the host's last reference: that sprite ends
+  EXPECT_EQ(m->LinkedSprites(), 1);
+  sprites[1]->Release();
+  EXPECT_EQ(m->LinkedSprites(), 0);
+  m->Release();
+}
+
+// The host's stack after operations whose argument counts the host relies on: the counts are
+// written here from the interfaces' documentation, not taken from the shared header.
+TEST_F(CallLifetimeTest, OperationsTakeTheirDocumentedArgumentsOffTheStack) {
+  using One = HRESULT(__stdcall*)(void*, int32_t);
+  using Two = HRESULT(__stdcall*)(void*, int32_t, int32_t);
+  auto script = host_->NewInstance(probe::CLSID_ScriptKind);
+  auto reg = host_->NewInstance(probe::CLSID_Register);
+  ASSERT_TRUE(script && reg);
+  // Held through the test: releasing the last interface beside the record's ends an object.
+  auto scriptHold = script->Get<IUnknown>(dx::IID_IInterface);
+  auto regHold = reg->Get<IUnknown>(dx::IID_IInterface);
+  const struct {
+    host::Instance* instance;
+    const GUID* iid;
+    int slot;
+    int (*imbalance)(void* iface, int slot);
+  } cases[] = {
+      {script.get(), &dx::IID_IXtraOptional, 4, [](void* i, int s) { return StackImbalance(i, s, One{}); }},
+      {script.get(), &dx::IID_IXtraOptional, 5, [](void* i, int s) { return StackImbalance(i, s, One{}); }},
+      {script.get(), &dx::IID_IXtraOptional, 6, [](void* i, int s) { return StackImbalance(i, s, One{}); }},
+      {script.get(), &dx::IID_IXtraScripting, 4, [](void* i, int s) { return StackImbalance(i, s, One{}); }},
+      {reg.get(), &dx::IID_IXtraRegister, 4, [](void* i, int s) { return StackImbalance(i, s, Two{}); }},
+  };
+  for (const auto& c : cases) {
+    auto iface = c.instance->Get<IUnknown>(*c.iid);
+    ASSERT_TRUE(iface) << host::InterfaceName(*c.iid);
+    EXPECT_EQ(c.imbalance(iface.Get(), c.slot), 0) << host::InterfaceName(*c.iid) << " slot " << c.slot;
+  }
+  // The measure itself: an operation of one argument called as if it had two leaves 4 bytes.
+  auto optional = script->Get<IUnknown>(dx::IID_IXtraOptional);
+  EXPECT_EQ(StackImbalance(optional.Get(), 5, Two{}), -4);
+}
+
+}  // namespace

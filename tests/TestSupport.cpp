@@ -24,6 +24,33 @@ std::string GoldenText(const std::string& fileName) {
   return text.str();
 }
 
+int StackBytesTakenBySlot(void* iface, int slot, int argCount) {
+  void* fn = (*static_cast<void***>(iface))[slot - 1];
+  const int pushed = 4 * (argCount + 1);
+  int left;
+  // Pushes argCount zeros and the interface pointer, calls, and measures what is still pushed;
+  // esi keeps the stack pointer from before (the callee preserves it) to put it back whatever
+  // the callee took.
+  asm volatile(
+      "movl %%esp, %%esi\n\t"
+      "1:\n\t"
+      "testl %%ecx, %%ecx\n\t"
+      "jz 2f\n\t"
+      "pushl $0\n\t"
+      "decl %%ecx\n\t"
+      "jmp 1b\n\t"
+      "2:\n\t"
+      "pushl %%ebx\n\t"
+      "call *%%edi\n\t"
+      "movl %%esi, %%eax\n\t"
+      "subl %%esp, %%eax\n\t"
+      "movl %%esi, %%esp\n\t"
+      : "=a"(left), "+c"(argCount)
+      : "b"(iface), "D"(fn)
+      : "esi", "edx", "memory", "cc");
+  return pushed - left;
+}
+
 namespace {
 void RemoveTree(const std::string& path) {
   WIN32_FIND_DATAA data;

@@ -25,6 +25,20 @@ T& ProbeExport(const char* module, const char* name) {
   return *fn();
 }
 
+// Calls operation slot (counted from 1, QueryInterface is 1) of iface with argCount zero 32-bit
+// arguments and gives the bytes the operation took off the stack. Under __stdcall that is 4 for
+// the interface pointer and 4 for each argument it declares; any other figure unbalances the
+// host's stack.
+int StackBytesTakenBySlot(void* iface, int slot, int argCount);
+
+// The same with the argument count of the function-pointer type Fn, written from the interface's
+// documentation rather than from the shared header: gives the bytes taken minus those Fn says.
+template <class R, class... Args>
+int StackImbalance(void* iface, int slot, R(__stdcall*)(void*, Args...)) {
+  const int expected = 4 * static_cast<int>(1 + sizeof...(Args));
+  return StackBytesTakenBySlot(iface, slot, static_cast<int>(sizeof...(Args)) + 2) - expected;
+}
+
 // The recorded text of a golden file of the tests, as it is stored.
 std::string GoldenText(const std::string& fileName);
 

@@ -7,4 +7,4 @@ namespace {
 constexpr GUID kRegistrationClassID = {0x54A9925D, 0x7730, 0x444F, {0xA2, 0x93, 0xDB, 0xE1, 0xA4, 0x95, 0x64, 0x68}};
 }  // namespace
 
-void dx::DXPluginStartup() { DXRegisterClass(DXClassOf<TDXRegister>(), kRegistrationClassID); }
+void dx::DXPluginStartup() { DXRegisterClass<TDXRegister>(kRegistrationClassID); }

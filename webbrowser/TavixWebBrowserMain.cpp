@@ -7,4 +7,4 @@ namespace {
 constexpr GUID kRegistrationClassID = {0xA5EC7E2F, 0x096F, 0x4CC8, {0x8A, 0x50, 0xE5, 0x95, 0x98, 0x69, 0xF8, 0x2C}};
 }  // namespace
 
-void dx::DXPluginStartup() { DXRegisterClass(DXClassOf<TDXRegister>(), kRegistrationClassID); }
+void dx::DXPluginStartup() { DXRegisterClass<TDXRegister>(kRegistrationClassID); }

@@ -268,6 +268,6 @@ class TMovieProbe : public TDXClass {
 }  // namespace
 
 void dx::DXPluginStartup() {
-  DXRegisterClass(DXClassOf<TMovieProbe>(), movieprobe::CLSID_MovieProbe);
-  DXRegisterClass(DXClassOf<TDXRegister>(), movieprobe::CLSID_Register);
+  DXRegisterClass<TMovieProbe>(movieprobe::CLSID_MovieProbe);
+  DXRegisterClass<TDXRegister>(movieprobe::CLSID_Register);
 }

@@ -40,6 +40,16 @@ struct IProbe : IUnknown {
   virtual void* __stdcall Alloc(ULONG size) = 0;
   virtual void __stdcall Free(void* block) = 0;
   virtual long __stdcall ObjectRefCount() = 0;
+  // Prints text (the host may act on it), then gives the count of ended probe objects.
+  virtual int32_t __stdcall PrintThenCountEnded(const char* text) = 0;
+  // Sets the object's result value, prints text, and gives the result value read afterwards.
+  virtual int32_t __stdcall KeepResultAcross(int32_t value, const char* text) = 0;
+  virtual void __stdcall SetResult(int32_t value) = 0;
+  // A member's new sprite actor; E_NOTIMPL for other kinds.
+  virtual HRESULT __stdcall NewActor(void** out) = 0;
+  // A member's live sprites (-1 for other kinds); whether a sprite still has its member.
+  virtual int32_t __stdcall LinkedSprites() = 0;
+  virtual BOOL __stdcall HasMember() = 0;
 };
 
 // Process-wide counters of the probe plug-in, read through its export ProbeState.
@@ -53,6 +63,8 @@ struct State {
   BOOL initializeHadSymbolManager;
   BOOL initializeHadDictionary;
   char moduleFileName[1024];
+  BOOL creatingSeenInConstructor;
+  BOOL creationStateLeft;  // a create's record, class or member is still set
 };
 
 

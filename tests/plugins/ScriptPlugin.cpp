@@ -122,16 +122,16 @@ class TThrowing : public TDXScript {
 }  // namespace
 
 void dx::DXPluginStartup() {
-  DXRegisterClass(DXClassOf<TSample>(), scriptprobe::CLSID_Sample);
-  DXRegisterClass(DXClassOf<TForgetFirst>(), scriptprobe::CLSID_ForgetFirst);
-  DXRegisterClass(DXClassOf<TNewFirst>(), scriptprobe::CLSID_NewFirst);
-  DXRegisterClass(DXClassOf<TNewTwice>(), scriptprobe::CLSID_NewTwice);
-  DXRegisterClass(DXClassOf<TArgWords>(), scriptprobe::CLSID_ArgWords);
-  DXRegisterClass(DXClassOf<TReadyText>(), scriptprobe::CLSID_ReadyText);
-  DXRegisterClass(DXClassOf<TCalls>(), scriptprobe::CLSID_Calls);
-  DXRegisterClass(DXClassOf<TCallsChild>(), scriptprobe::CLSID_CallsChild);
-  DXRegisterClass(DXClassOf<TThrowing>(), scriptprobe::CLSID_Throwing);
-  DXRegisterClass(DXClassOf<TDXRegister>(), scriptprobe::CLSID_Register);
+  DXRegisterClass<TSample>(scriptprobe::CLSID_Sample);
+  DXRegisterClass<TForgetFirst>(scriptprobe::CLSID_ForgetFirst);
+  DXRegisterClass<TNewFirst>(scriptprobe::CLSID_NewFirst);
+  DXRegisterClass<TNewTwice>(scriptprobe::CLSID_NewTwice);
+  DXRegisterClass<TArgWords>(scriptprobe::CLSID_ArgWords);
+  DXRegisterClass<TReadyText>(scriptprobe::CLSID_ReadyText);
+  DXRegisterClass<TCalls>(scriptprobe::CLSID_Calls);
+  DXRegisterClass<TCallsChild>(scriptprobe::CLSID_CallsChild);
+  DXRegisterClass<TThrowing>(scriptprobe::CLSID_Throwing);
+  DXRegisterClass<TDXRegister>(scriptprobe::CLSID_Register);
 }
 
 extern "C" __declspec(dllexport) scriptprobe::State* __cdecl ScriptProbeState() { return &gState; }

@@ -74,6 +74,6 @@ class TValuesProbe : public TDXClass {
 }  // namespace
 
 void dx::DXPluginStartup() {
-  DXRegisterClass(DXClassOf<TValuesProbe>(), valuesprobe::CLSID_ValuesProbe);
-  DXRegisterClass(DXClassOf<TDXRegister>(), valuesprobe::CLSID_Register);
+  DXRegisterClass<TValuesProbe>(valuesprobe::CLSID_ValuesProbe);
+  DXRegisterClass<TDXRegister>(valuesprobe::CLSID_Register);
 }

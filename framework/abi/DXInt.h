@@ -27,9 +27,9 @@ inline constexpr HRESULT dxrNoInterface = static_cast<HRESULT>(0x80040004);
 inline constexpr HRESULT dxrUnknownClass = static_cast<HRESULT>(0x80040005);
 inline constexpr HRESULT dxrPropNotHandled = static_cast<HRESULT>(0x800407D5);
 inline constexpr HRESULT dxrFuncNotHandled = static_cast<HRESULT>(0x800407DF);
-inline constexpr HRESULT dxrReadFailed = static_cast<HRESULT>(0x800407E7);
-inline constexpr HRESULT dxrWriteFailed = static_cast<HRESULT>(0x800407E8);
-inline constexpr HRESULT dxrFreeDataFailed = static_cast<HRESULT>(0x800407E9);
+inline constexpr HRESULT dxrStreamInFailed = static_cast<HRESULT>(0x800407E7);
+inline constexpr HRESULT dxrStreamOutFailed = static_cast<HRESULT>(0x800407E8);
+inline constexpr HRESULT dxrFreeFailed = static_cast<HRESULT>(0x800407E9);
 inline constexpr HRESULT dxrInvokeFailed = static_cast<HRESULT>(0x800407EA);
 inline constexpr HRESULT dxrNotifyNotHandled = static_cast<HRESULT>(0x800407EE);
 
@@ -167,6 +167,51 @@ struct IMoaStream : IUnknown {
 };
 
 // ---------------------------------------------------------------------------------------------
+// Graphic contexts: the host's drawing surfaces (the stage, a thumbnail, a DIB)
+
+// What a graphic context draws into, as its native-information operation reports it.
+enum GCKind : int32_t { gcWindow = 1 };
+struct GCNativeInfo {
+  int32_t kind;  // gcWindow: hdc draws into window
+  HDC hdc;
+  HWND window;
+  int32_t reserved[2];
+};
+static_assert(sizeof(GCNativeInfo) == 20);
+static_assert(offsetof(GCNativeInfo, hdc) == 4 && offsetof(GCNativeInfo, window) == 8);
+
+// Ink parameters handed to a copy: the sprite's foreground and background colours and blend.
+struct InkParams {
+  int32_t foreColor;
+  int32_t backColor;
+  int32_t blend;
+};
+static_assert(sizeof(InkParams) == 12);
+
+struct IMoaMmGC : IUnknown {
+  virtual HRESULT __stdcall Reserved4() = 0;  // 4
+  virtual HRESULT __stdcall Reserved5() = 0;  // 5
+  // Fills all 20 bytes.
+  virtual HRESULT __stdcall GetNativeInfo(GCNativeInfo* out) = 0;  // 6
+  virtual HRESULT __stdcall Reserved7() = 0;  // 7
+  // Copies sourceRect of source into destRect of this context with the ink.
+  virtual HRESULT __stdcall Copy(const HostRect* destRect, IMoaMmGC* source, const HostRect* sourceRect,
+                                 int32_t ink, const InkParams* inkParams, int32_t reserved) = 0;  // 8
+};
+
+// What the host's graphic context over a DIB is made from (IHostUtilities::NewDibGC).
+inline constexpr int32_t kDibDescriptionKind = 2;
+struct DibDescription {
+  int32_t kind;  // kDibDescriptionKind
+  int32_t reserved1;
+  const BITMAPINFOHEADER* header;  // no colour table follows
+  void* bits;
+  int32_t reserved2;
+};
+static_assert(sizeof(DibDescription) == 20);
+static_assert(offsetof(DibDescription, header) == 8 && offsetof(DibDescription, bits) == 12);
+
+// ---------------------------------------------------------------------------------------------
 // Host services queried from the callback
 
 struct IMoaMmValue : IUnknown {
@@ -203,8 +248,8 @@ struct IHostUtilities : IUnknown {
   virtual HRESULT __stdcall Reserved6() = 0;                                        // 6
   virtual HRESULT __stdcall Reserved7() = 0;                                        // 7
   virtual HRESULT __stdcall Reserved8() = 0;                                        // 8
-  // 9: a graphic context over a DIB; declared with the imaging code's records.
-  virtual HRESULT __stdcall NewDibGC(void* description, void** outGC) = 0;          // 9
+  // The new context comes with one reference for the caller.
+  virtual HRESULT __stdcall NewDibGC(const DibDescription* description, IMoaMmGC** outGC) = 0;  // 9
 };
 
 struct IHostUtilities2 : IUnknown {
@@ -369,6 +414,132 @@ struct IHostDirectorValue : IUnknown {
 };
 
 // ---------------------------------------------------------------------------------------------
+// The callbacks the host hands to a member (asset) and to a sprite with their SetCallback
+
+// Member-changed "what" value for a change of the member's properties.
+inline constexpr int32_t kMemberChangedProps = 2;
+
+struct IMoaMmAssetCallback : IUnknown {
+  // The member's width or height changed; the host asks the default rectangle again.
+  virtual HRESULT __stdcall SizeChanged() = 0;                                  // 4
+  // Delivered to the notify operation of every sprite of this member.
+  virtual HRESULT __stdcall NotifySprites(int32_t code, int32_t refCon) = 0;    // 5
+  virtual HRESULT __stdcall MemberChanged(int32_t what) = 0;                    // 6
+};
+
+struct IMoaDrAssetCallback : IUnknown {
+  // The member's own reference (cast and member number).
+  virtual HRESULT __stdcall GetMemberRef(MemberRef* out) = 0;  // 4
+};
+
+// Authoring-side callback: kept by the framework, never called.
+struct IMoaAwAssetCallback : IUnknown {};
+
+// Kept by the framework, never called.
+struct IMoaMmSpriteCallback : IUnknown {};
+
+struct IMoaDrSpriteCallback : IUnknown {
+  virtual HRESULT __stdcall Reserved4() = 0;  // 4
+  // The sprite's channel number; out is preset by the caller.
+  virtual HRESULT __stdcall GetSpriteRef(int32_t* out) = 0;  // 5
+  // Runs handler in the sprite's scripts; args[0] is the sprite's reference.
+  virtual HRESULT __stdcall CallHandler(int32_t handler, int32_t argCount, HostValue* args, HostValue* result,
+                                        int32_t* outHandled) = 0;  // 6
+};
+
+struct IMoaAwSpriteCallback : IUnknown {
+  virtual HRESULT __stdcall Reserved4() = 0;  // 4
+  // Sends handler to the sprite's scripts while authoring; args is null when argCount is 0.
+  virtual HRESULT __stdcall SendMessage(int32_t handler, int32_t argCount, HostValue* args) = 0;  // 5
+};
+
+// The object a sprite's relay operation passes its value on to.
+struct IHostRelayTarget : IUnknown {
+  virtual HRESULT __stdcall Receive(int32_t value) = 0;  // 4
+};
+
+// ---------------------------------------------------------------------------------------------
+// Host records of the sprite actor and the transition actor
+
+// The sprite as the host images it: rectangle in the stage window's coordinates, then its ink.
+struct SpriteInfo {
+  HostRect rect;
+  int32_t reserved[2];
+  int32_t ink;
+  InkParams inkParams;  // also handed to the host's copy
+};
+static_assert(sizeof(SpriteInfo) == 40);
+static_assert(offsetof(SpriteInfo, ink) == 24 && offsetof(SpriteInfo, inkParams) == 28);
+static_assert(offsetof(SpriteInfo, inkParams) + offsetof(InkParams, blend) == 36);
+
+// Given with every sprite event and image request; playing is 0 while the movie stands.
+struct PlayerState {
+  int32_t playing;
+  int32_t reserved[3];
+};
+static_assert(sizeof(PlayerState) == 16);
+
+// Sprite event codes as the host numbers them.
+enum SpriteEventCode : int32_t {
+  seNone = 0,
+  seMouseDown = 1,
+  seMouseDownDouble = 2,
+  seMouseUp = 3,
+  seMouseUpDouble = 4,
+  seRightMouseDown = 5,
+  seRightMouseDownDouble = 6,
+  seRightMouseUp = 7,
+  seRightMouseUpDouble = 8,
+  seKeyDown = 9,
+  seKeyUp = 10,
+  seFlagOn = 11,
+  seFlagOff = 12,
+  seEvent13 = 13,
+  seBeginSprite = 14,
+  seEndSprite = 15,
+  sePlayStarted = 16,
+  sePlayStopped = 17,
+  seNotHandled20 = 20,
+  seEvent23 = 23,
+  seEvent24 = 24,
+  seEvent25 = 25,
+};
+
+// Modifier bits of a key event.
+enum SpriteEventModifier : int32_t { emShift = 1, emAlt = 2, emOption = 8 };
+
+struct SpriteEvent {
+  int32_t code;
+  int32_t reserved1;
+  HostPoint where;  // in the stage window's coordinates
+  int32_t reserved2;
+  int32_t key;
+  int32_t modifiers;
+  int32_t character;
+};
+static_assert(sizeof(SpriteEvent) == 32);
+static_assert(offsetof(SpriteEvent, where) == 8 && offsetof(SpriteEvent, key) == 20);
+static_assert(offsetof(SpriteEvent, modifiers) == 24 && offsetof(SpriteEvent, character) == 28);
+
+// Filled by the sprite's capability operation.
+struct SpriteCaps {
+  int32_t field1;
+  int32_t field2;
+  int32_t field3;
+  int32_t field4;
+};
+static_assert(sizeof(SpriteCaps) == 16);
+
+// The host's progress of a running transition; the actor reads fields 1, 2 and 4.
+struct TransitionProgress {
+  int32_t field1;
+  int32_t field2;
+  int32_t field3;
+  int32_t field4;
+};
+static_assert(sizeof(TransitionProgress) == 16);
+
+// ---------------------------------------------------------------------------------------------
 // Plug-in interfaces the host calls
 
 struct IXtraRegister : IUnknown {
@@ -397,6 +568,109 @@ static_assert(offsetof(ScriptCallRecord, args) == 24);
 
 struct IXtraScripting : IUnknown {
   virtual HRESULT __stdcall Call(ScriptCallRecord* call) = 0;  // 4
+};
+
+// Host operations that do nothing still take their arguments off the stack (__stdcall): their
+// argument counts are part of the interface, and the declarations below keep them.
+
+// A cast member of an Xtra type: 29 operations.
+struct IXtraAsset : IUnknown {
+  virtual HRESULT __stdcall GetProp(int32_t symbol, HostValue* out) = 0;                       // 4
+  virtual HRESULT __stdcall SetProp(int32_t symbol, const HostValue* value) = 0;               // 5
+  // args[0] is the member itself.
+  virtual HRESULT __stdcall CallFunction(int32_t symbol, int32_t argCount, HostValue* args,
+                                         HostValue* result) = 0;                               // 6
+  virtual HRESULT __stdcall SetCallback(IMoaMmAssetCallback* callback) = 0;                    // 7
+  virtual HRESULT __stdcall Notify(int32_t code, int32_t refCon) = 0;                          // 8
+  virtual HRESULT __stdcall GetDefaultRect(HostRect* out) = 0;                                 // 9
+  virtual HRESULT __stdcall Invoke(int32_t flags) = 0;                                         // 10
+  virtual HRESULT __stdcall StreamOutMedia(IMoaStream* stream) = 0;                            // 11
+  virtual HRESULT __stdcall StreamInMedia(IMoaStream* stream) = 0;                             // 12
+  virtual HRESULT __stdcall FreeMedia() = 0;                                                   // 13
+  virtual HRESULT __stdcall QueryMediaValue(int32_t* out) = 0;                                 // 14
+  virtual HRESULT __stdcall GetMediaSize(int32_t* out) = 0;                                    // 15
+  virtual HRESULT __stdcall StreamOutProps(IMoaStream* stream) = 0;                            // 16
+  virtual HRESULT __stdcall StreamInProps(IMoaStream* stream) = 0;                             // 17
+  virtual HRESULT __stdcall FreeProps() = 0;                                                   // 18
+  virtual HRESULT __stdcall QueryPropsValue(int32_t* out) = 0;                                 // 19
+  virtual HRESULT __stdcall GetPropsSize(int32_t* out) = 0;                                    // 20
+  // The new sprite actor (IXtraSpriteActor) with one reference for the host.
+  virtual HRESULT __stdcall NewXActor(void** outActor) = 0;                                    // 21
+  virtual HRESULT __stdcall QueryA(int32_t* outFlags) = 0;                                     // 22
+  virtual HRESULT __stdcall ActionA() = 0;                                                     // 23
+  virtual HRESULT __stdcall QueryB(int32_t value, int32_t* outFlags) = 0;                      // 24
+  virtual HRESULT __stdcall ActionB() = 0;                                                     // 25
+  virtual HRESULT __stdcall DrawThumbnail(IMoaMmGC* gc, const HostRect* rect) = 0;             // 26
+  virtual HRESULT __stdcall Reserved27(int32_t a, int32_t b) = 0;                              // 27
+  virtual HRESULT __stdcall Reserved28(int32_t a, int32_t b) = 0;                              // 28
+  virtual HRESULT __stdcall Reserved29(int32_t a, int32_t b) = 0;                              // 29
+};
+
+// What the authoring environment asks of a member class.
+struct IXtraAuthoringInfo : IUnknown {
+  virtual HRESULT __stdcall Reserved4(int32_t a, int32_t b) = 0;                  // 4
+  // Both copy a zero-terminated text, cut to fit size bytes.
+  virtual HRESULT __stdcall GetAuthoringEvents(char* buffer, int32_t size) = 0;   // 5
+  virtual HRESULT __stdcall GetDisplayName(char* buffer, int32_t size) = 0;       // 6
+  virtual HRESULT __stdcall Reserved7(int32_t a, int32_t b, int32_t c) = 0;       // 7
+};
+
+// The property inspector's page of a member class.
+struct IXtraPropertyPage : IUnknown {
+  // The property description list as a host string value.
+  virtual HRESULT __stdcall GetDescriptionValue(HostValue* out) = 0;                   // 4
+  virtual HRESULT __stdcall Reserved5(int32_t a, int32_t b) = 0;                       // 5
+  virtual HRESULT __stdcall Reserved6(int32_t a, int32_t b, int32_t c, int32_t d) = 0;  // 6
+  virtual HRESULT __stdcall Reserved7(int32_t a, int32_t b) = 0;                       // 7
+  virtual HRESULT __stdcall Reserved8(int32_t a, int32_t b) = 0;                       // 8
+};
+
+// One sprite of a member on the stage: 13 operations.
+struct IXtraSpriteActor : IUnknown {
+  virtual HRESULT __stdcall GetProp(int32_t symbol, HostValue* out) = 0;                        // 4
+  virtual HRESULT __stdcall SetProp(int32_t symbol, const HostValue* value) = 0;                // 5
+  // args[0] is the sprite itself.
+  virtual HRESULT __stdcall CallFunction(int32_t symbol, int32_t argCount, HostValue* args,
+                                         HostValue* result) = 0;                                // 6
+  virtual HRESULT __stdcall SetCallback(IMoaMmSpriteCallback* callback) = 0;                    // 7
+  virtual HRESULT __stdcall Notify(int32_t code, int32_t refCon) = 0;                           // 8
+  virtual HRESULT __stdcall GetCaps(SpriteCaps* out) = 0;                                       // 9
+  virtual HRESULT __stdcall Relay(int32_t value, IHostRelayTarget* target) = 0;                 // 10
+  // outInside gets -1 for inside, 0 for outside.
+  virtual HRESULT __stdcall HitTest(int32_t unused, const HostPoint* where, int32_t* outInside) = 0;  // 11
+  virtual HRESULT __stdcall Image(const SpriteInfo* info, const PlayerState* state, IMoaMmGC* gc) = 0;  // 12
+  // outHandled gets -1 for handled, 0 for not.
+  virtual HRESULT __stdcall Event(const SpriteEvent* event, const PlayerState* state, int32_t* outHandled) = 0;  // 13
+};
+
+struct IXtraTool : IUnknown {
+  virtual HRESULT __stdcall Invoke() = 0;                        // 4
+  virtual HRESULT __stdcall GetEnabled(int32_t* outEnabled) = 0;  // 5
+};
+
+struct IXtraInitStart : IUnknown {
+  virtual HRESULT __stdcall Start() = 0;  // 4
+};
+
+struct IXtraInitStop : IUnknown {
+  virtual HRESULT __stdcall Stop() = 0;  // 4
+};
+
+// The framework's own, between the instance the host started and the one it keeps.
+struct IDXInitializer : IUnknown {
+  virtual HRESULT __stdcall Initialize() = 0;  // 4
+  virtual HRESULT __stdcall Finalize() = 0;    // 5
+};
+
+// Draws a transition between two images of a stage area.
+struct IXtraTransitionActor : IUnknown {
+  virtual HRESULT __stdcall Reserved4(int32_t a, int32_t b) = 0;  // 4
+  virtual HRESULT __stdcall Begin(IMoaMmGC* gc, int32_t unused1, const HostRect* rect, int32_t unused2) = 0;  // 5
+  // outDone gets -1 when the transition has finished, 0 while it runs.
+  virtual HRESULT __stdcall Continue(IMoaMmGC* destGC, IMoaMmGC* sourceGC, const HostRect* rect,
+                                     const TransitionProgress* progress, int32_t* outDone) = 0;  // 6
+  virtual HRESULT __stdcall Finish(IMoaMmGC* destGC, IMoaMmGC* sourceGC, const HostRect* rect,
+                                   int32_t unused) = 0;  // 7
 };
 
 // ---------------------------------------------------------------------------------------------
