@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "DXClass.h"
 #include "DXGuard.h"
 #include "DXStageRouting.h"
 
@@ -113,7 +114,12 @@ LRESULT CALLBACK DXStageContainer::WindowProc(HWND window, UINT message, WPARAM 
     SetWindowLongPtrA(window, GWLP_USERDATA, 0);
     return DefWindowProcA(window, message, wParam, lParam);
   }
-  // Nothing thrown may unwind into the system's message dispatch.
+  // Nothing thrown may unwind into the system's message dispatch, and a sprite the host ends
+  // meanwhile waits for this message to be done.
+  TDXClass* owner = self->client_.ContainerOwner();
+  if (!owner) return GuardedValue<LRESULT>(0, [&] { return self->Route(message, wParam, lParam); });
+  DXCallScope scope(owner);
+  if (!scope.Open()) return DefWindowProcA(window, message, wParam, lParam);
   return GuardedValue<LRESULT>(0, [&] { return self->Route(message, wParam, lParam); });
 }
 

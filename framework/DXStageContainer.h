@@ -10,6 +10,8 @@
 
 namespace dx {
 
+class TDXClass;
+
 class DXStageContainer {
  public:
   // What the container reads of its sprite at each message.
@@ -18,6 +20,9 @@ class DXStageContainer {
     virtual bool ContainerEditMode() const = 0;
     // The sprite rectangle's top-left corner in the stage window.
     virtual POINT ContainerOrigin() const = 0;
+    // The framework object the container's messages run on, counted as calls on it; none for a
+    // client of no object.
+    virtual TDXClass* ContainerOwner() { return nullptr; }
 
    protected:
     ~Client() = default;

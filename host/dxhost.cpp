@@ -13,6 +13,7 @@
 #include "MovieOptions.h"
 #include "RegistryTranscript.h"
 #include "ScriptSession.h"
+#include "StageCommand.h"
 #include "StandInHost.h"
 
 namespace {
@@ -124,6 +125,7 @@ const Command kCommands[] = {
              "                              Lingo calls on one instance; arguments are Lingo literals\n"
              "                              (a word that is none is a string)",
      &Call},
+    {"stage", host::kStageUsage, &host::RunStageCommand},
 };
 
 int Usage() {

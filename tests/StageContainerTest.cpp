@@ -5,9 +5,11 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "DXStageContainer.h"
 #include "HostStage.h"
@@ -166,6 +168,43 @@ TEST_F(StageContainerTest, TheFrameContextReportsTheStageWindowAndCopiesADibOnto
   EXPECT_EQ(stage_->Pixel(20, 10), RGB(0, 0, 255)) << "top row";
   EXPECT_EQ(stage_->Pixel(23, 11), RGB(255, 0, 0)) << "bottom row";
   EXPECT_EQ(stage_->Pixel(24, 11), RGB(255, 255, 255)) << "outside the copy";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StageCapture, WritesTheStageAsABottomUpBitmapFile) {
+  host::HostStage stage(16, 8);
+  ASSERT_TRUE(stage.Ready()) << "the stage needs a display";
+  stage.SetColor(RGB(0, 0, 255));
+  stage.BeginFrame();
+  RECT corner{0, 0, 2, 2};
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  FillRect(stage.FrameContext().DC(), &corner, red);
+  DeleteObject(red);
+  stage.Present();
+  char folder[MAX_PATH], path[MAX_PATH];
+  GetTempPathA(sizeof folder, folder);
+  GetTempFileNameA(folder, "stg", 0, path);
+  ASSERT_TRUE(stage.Capture(path));
+  FILE* f = std::fopen(path, "rb");
+  ASSERT_NE(f, nullptr);
+  std::vector<uint8_t> bytes(14 + 40 + 16 * 3 * 8 + 1);
+  const size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  DeleteFileA(path);
+  ASSERT_EQ(n, 14u + 40 + 16 * 3 * 8) << "file header, information header, 8 rows of 48 bytes";
+  EXPECT_EQ(bytes[0], 'B');
+  EXPECT_EQ(bytes[1], 'M');
+  auto pixel = [&](int x, int y) {  // red, green, blue of the stage's (x, y)
+    const uint8_t* p = &bytes[54 + (7 - y) * 48 + 3 * x];
+    return RGB(p[2], p[1], p[0]);
+  };
+  EXPECT_EQ(pixel(0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(pixel(1, 1), RGB(255, 0, 0));
+  EXPECT_EQ(pixel(2, 2), RGB(0, 0, 255));
+  EXPECT_EQ(pixel(15, 7), RGB(0, 0, 255));
 }
 
 }  // namespace
