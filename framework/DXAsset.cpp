@@ -1,14 +1,147 @@
 #include "DXAsset.h"
 
+#include <string>
+
+#include "DXArgList.h"
 #include "DXClassTable.h"
+#include "DXMovie.h"
+#include "DXRegistryWriter.h"
+#include "DXText.h"
+#include "DXValue.h"
 
 namespace dx {
 
-TDXAssetInfo TDXAsset::AssetInfoOf(TDXClassRef cls) {
+namespace {
+
+constexpr int32_t kDefaultSide = 32;
+constexpr int32_t kCallDepthLimit = 100;
+
+// A symbol's name as the host gives it into 64 bytes.
+std::string SymbolName(IMoaMmValue* values, int32_t symbol) {
+  char name[64] = {};
+  if (values) values->SymbolToString(symbol, name, sizeof name);
+  return std::string(name, strnlen(name, sizeof name));
+}
+
+bool IsAccessorName(const std::string& name) {
+  const std::string head = name.substr(0, 4);
+  return SameTextAscii(head, "get_") || SameTextAscii(head, "set_");
+}
+
+// The device context's drawing mode and state for one host drawing call, restored on the way out.
+class DrawingState {
+ public:
+  explicit DrawingState(HDC dc) : dc_(dc), rop_(SetROP2(dc, R2_COPYPEN)), saved_(SaveDC(dc)) {}
+  ~DrawingState() {
+    RestoreDC(dc_, saved_);
+    SetROP2(dc_, rop_);
+  }
+  DrawingState(const DrawingState&) = delete;
+  DrawingState& operator=(const DrawingState&) = delete;
+
+ private:
+  HDC dc_;
+  int rop_;
+  int saved_;
+};
+
+// The host context around one call, left also when the call raises.
+class HostContextScope {
+ public:
+  explicit HostContextScope(TDXClass& object) : object_(object) { object_.EnterContext(); }
+  ~HostContextScope() { object_.LeaveContext(); }
+  HostContextScope(const HostContextScope&) = delete;
+  HostContextScope& operator=(const HostContextScope&) = delete;
+
+ private:
+  TDXClass& object_;
+};
+
+int32_t FlagBits(bool a, bool b) { return (a ? 1 : 0) | (b ? 2 : 0); }
+
+}  // namespace
+
+TDXAssetInfo TDXAsset::AssetInfoOf(TDXClassRef cls, bool safeForShockwave) {
   TDXAssetInfo info;
+  info.SafeForShockwave = safeForShockwave;
   if (cls) cls->getAssetInfo(info);
   return info;
 }
+
+uint32_t TDXAsset::AssetCaps(uint8_t options, bool transition) {
+  static constexpr struct {
+    uint8_t option;
+    uint32_t caps;
+    bool plainOnly;
+  } kCaps[] = {
+      {aoOption0, 0x0002, false}, {aoOption1, 0x0001, false}, {aoOption2, 0x0008, false},
+      {aoOption3, 0x0030, false}, {aoOption4, 0x0200, true},  {aoOption6, 0x0100, true},
+  };
+  uint32_t caps = 0;
+  for (const auto& row : kCaps)
+    if ((options & row.option) && !(transition && row.plainOnly)) caps |= row.caps;
+  return caps;
+}
+
+long TDXAsset::RegisterEntries(DXRegistryWriter& writer, const DXClassTableEntry& entry) {
+  const TDXAssetInfo info = AssetInfoOf(entry.Class, true);
+  if (HRESULT status = PutAssetNames(writer, entry, info, 1, AssetCaps(info.Options, false))) return status;
+  return PutAssetIcons(writer, info);
+}
+
+long TDXAsset::PutAssetNames(DXRegistryWriter& writer, const DXClassTableEntry& entry, const TDXAssetInfo& info,
+                             int32_t actorType, uint32_t caps) {
+  if (HRESULT status = writer.AddEntry(entry.ClassID, IID_IXtraAsset)) return status;
+  if (HRESULT status = writer.PutString("symbolString", info.Symbol)) return status;
+  if (HRESULT status = writer.PutString("displayNameString", info.DisplayName)) return status;
+  if (HRESULT status = writer.PutString("displayCategoryString", info.DisplayCategory)) return status;
+  if (HRESULT status = writer.PutInteger("actorType", actorType)) return status;
+  return writer.PutRaw("assetCaps", &caps, sizeof caps);
+}
+
+long TDXAsset::PutAssetIcons(DXRegistryWriter& writer, const TDXAssetInfo& info) {
+  const std::string icon = info.IconName.empty() ? "DXLIB_ICON" : info.IconName;
+  if (HRESULT status = writer.PutBitmapResource("colorIcon", icon)) return status;
+  if (HRESULT status = writer.PutBitmapResource("BWIcon", icon + "_BW")) return status;
+  return writer.PutBoolean("safeForShockwave", info.SafeForShockwave);
+}
+
+TDXAsset::TDXAsset() { InitFromAssetInfo(); }
+
+void TDXAsset::InitFromAssetInfo() {
+  const TDXAssetInfo info = AssetInfoOf(ClassType());
+  Width = info.DefaultWidth != 0 ? info.DefaultWidth : kDefaultSide;
+  Height = info.DefaultHeight != 0 ? info.DefaultHeight : kDefaultSide;
+  SizeTracking = !(info.Options & aoNoSizeTracking);
+}
+
+void* TDXAsset::FindInterface(const GUID& iid) {
+  if (SameGuid(iid, IID_IXtraOptional)) return static_cast<IXtraOptional*>(&optional_);
+  if (SameGuid(iid, IID_IXtraAsset)) return static_cast<IXtraAsset*>(&asset_);
+  return TDXClass::FindInterface(iid);
+}
+
+// The base's virtual operations.
+bool TDXAsset::Invoke(bool, bool) { return true; }
+bool TDXAsset::StreamInMedia(IDXReadStream*) { return true; }
+bool TDXAsset::StreamOutMedia(IDXWriteStream*) { return true; }
+bool TDXAsset::StreamInProps(IDXReadStream*) { return true; }
+bool TDXAsset::StreamOutProps(IDXWriteStream*) { return true; }
+int32_t TDXAsset::QueryMediaValue() { return 0; }
+int32_t TDXAsset::QueryPropsValue() { return 0; }
+bool TDXAsset::FreeMedia() { return true; }
+bool TDXAsset::FreeProps() { return true; }
+void TDXAsset::Notify(int32_t, int32_t, bool&) {}
+void TDXAsset::GetProp(int32_t, IDXValue*, bool&) {}
+void TDXAsset::SetProp(int32_t, IDXValue*, bool&) {}
+void TDXAsset::CallFunction(int32_t, IDXArgList*, IDXValue*, bool&) {}
+void TDXAsset::ActionB() {}
+void TDXAsset::ActionA() {}
+void TDXAsset::QueryB(bool, bool&, bool&) {}
+void TDXAsset::QueryA(bool&, bool&) {}
+void TDXAsset::DrawThumbnail(HDC, const DXRect&) {}
+void TDXAsset::AdjustWidth(int32_t&) {}
+void TDXAsset::AdjustHeight(int32_t&) {}
 
 HRESULT TDXAsset::NewXActor(void** actor) {
   return CreateActor(AssetInfoOf(ClassType()).SpriteClass, IID_IXtraSpriteActor, actor);
@@ -29,6 +162,216 @@ HRESULT TDXAsset::CreateActor(TDXClassRef cls, const GUID& iid, void** actor) {
     *actor = made;
   else if (made)
     static_cast<IUnknown*>(made)->Release();
+  return dxrOK;
+}
+
+// Services.
+
+ComPtr<IDXCastMember> TDXAsset::GetCastMember() {
+  if (!Member && DrCallback) {
+    MemberRef ref{};
+    if (DrCallback->GetMemberRef(&ref) == dxrOK)
+      if (ComPtr<IDXMovie> movie = GetMovie()) Member = movie->GetCastMember(ref);
+  }
+  return Member;
+}
+
+void TDXAsset::NotifySprites(int32_t code, int32_t refCon) {
+  if (MmCallback) MmCallback->NotifySprites(code, refCon);
+}
+
+void TDXAsset::MemberChanged() {
+  if (MmCallback) MmCallback->MemberChanged(kMemberChangedProps);
+}
+
+void TDXAsset::SetWidth(int32_t width) {
+  AdjustWidth(width);
+  if (width == Width) return;
+  Width = width;
+  if (MmCallback) MmCallback->SizeChanged();
+}
+
+void TDXAsset::SetHeight(int32_t height) {
+  AdjustHeight(height);
+  if (height == Height) return;
+  Height = height;
+  if (MmCallback) MmCallback->SizeChanged();
+}
+
+// Host operations. The adapter gives each its failure status when it raises.
+
+HRESULT TDXAsset::HostGetProp(int32_t symbol, HostValue* out) {
+  ComPtr<IMoaMmValue> values = GetValueInterface();
+  if (!values) return dxrPropNotHandled;
+  Value().Clear();
+  bool handled = false;
+  if (const DXPublishedMethod* method = FindPublished("get_" + SymbolName(values.Get(), symbol))) {
+    handled = true;
+    method->invoke(this, nullptr, ValueInterface(), handled);
+  }
+  if (!handled) GetProp(symbol, ValueInterface(), handled);
+  if (!handled) return dxrPropNotHandled;
+  Value().StoreToHost(values.Get(), out);
+  return dxrOK;
+}
+
+HRESULT TDXAsset::HostSetProp(int32_t symbol, const HostValue* value) {
+  ComPtr<IMoaMmValue> values = GetValueInterface();
+  if (!values) return dxrPropNotHandled;
+  // Cleared first, so that a value of another kind reads as empty, 0 or False, never as what the
+  // previous call left.
+  Value().Clear();
+  Value().LoadFromHost(values.Get(), value);
+  const TDXValueKind kind = Value().GetKind();
+  if (SizeTracking && (kind == vkInteger || kind == vkFloat)) {
+    const DXProcessState& s = DXState();
+    if (symbol == s.widthSymbol) SetWidth(Value().GetInteger());
+    if (symbol == s.heightSymbol) SetHeight(Value().GetInteger());
+  }
+  bool handled = false;
+  if (const DXPublishedMethod* method = FindPublished("set_" + SymbolName(values.Get(), symbol))) {
+    handled = true;
+    method->invoke(this, nullptr, ValueInterface(), handled);
+  }
+  if (!handled) SetProp(symbol, ValueInterface(), handled);
+  return handled ? dxrOK : dxrPropNotHandled;
+}
+
+HRESULT TDXAsset::HostCallFunction(int32_t symbol, int32_t argCount, HostValue* args, HostValue* result) {
+  ComPtr<IMoaMmValue> values = GetValueInterface();
+  if (!values) return dxrFuncNotHandled;
+  const std::string name = SymbolName(values.Get(), symbol);
+  if (CallDepth == kCallDepthLimit) {
+    CallDepth = 0;
+    PrintMessage("ERR: Recursive loop detected: \"" + name + "\"\r");
+    return dxrFuncNotHandled;
+  }
+  Value().Clear();
+  bool handled = false;
+  ComPtr<IDXArgList> list = TDXArgList::New();
+  TDXArgList::From(list.Get())->LoadFromHost(values.Get(), args, argCount, 1);  // without the member
+  ++CallDepth;
+  try {
+    // Property accessors are never called as functions.
+    if (!IsAccessorName(name)) {
+      if (const DXPublishedMethod* method = FindPublished(name)) {
+        handled = true;
+        method->invoke(this, list.Get(), ValueInterface(), handled);
+      }
+    }
+    if (!handled) CallFunction(symbol, list.Get(), ValueInterface(), handled);
+  } catch (...) {
+    handled = false;
+  }
+  if (CallDepth > 0) --CallDepth;
+  Value().StoreToHost(values.Get(), result);
+  return handled ? dxrOK : dxrFuncNotHandled;
+}
+
+HRESULT TDXAsset::SetCallback(IMoaMmAssetCallback* callback) {
+  MmCallback = ComPtr<IMoaMmAssetCallback>(callback);
+  DrCallback = QueryAs<IMoaDrAssetCallback>(callback, IID_IMoaDrAssetCallback);
+  AwCallback = QueryAs<IMoaAwAssetCallback>(callback, IID_IMoaAwAssetCallback);
+  return dxrOK;
+}
+
+HRESULT TDXAsset::HostNotify(int32_t code, int32_t refCon) {
+  bool handled = false;
+  Notify(code, refCon, handled);
+  return handled ? dxrOK : dxrNotifyNotHandled;
+}
+
+HRESULT TDXAsset::GetDefaultRect(HostRect* out) {
+  if (out) *out = HostRect{0, 0, Height, Width};
+  return dxrOK;
+}
+
+HRESULT TDXAsset::HostInvoke(int32_t flags) {
+  return Invoke((flags & 1) != 0, (flags & 2) != 0) ? dxrOK : dxrInvokeFailed;
+}
+
+HRESULT TDXAsset::StreamOut(IMoaStream* stream, bool (TDXAsset::*write)(IDXWriteStream*)) {
+  if (!stream || stream->Open(smWrite, 0) != dxrOK) return dxrStreamOutFailed;
+  ComPtr<IDXWriteStream> out = TDXWriteStream::New(stream, false);
+  return (this->*write)(out.Get()) ? dxrOK : dxrStreamOutFailed;
+}
+
+HRESULT TDXAsset::StreamIn(IMoaStream* stream, bool (TDXAsset::*read)(IDXReadStream*)) {
+  if (!stream || stream->Open(smRead, 0) != dxrOK) return dxrStreamInFailed;
+  ComPtr<IDXReadStream> in = TDXReadStream::New(stream);
+  return (this->*read)(in.Get()) ? dxrOK : dxrStreamInFailed;
+}
+
+HRESULT TDXAsset::CountedSize(int32_t* out, bool (TDXAsset::*write)(IDXWriteStream*)) {
+  if (!out) return dxrOK;
+  *out = -1;  // stays when the writer fails or raises
+  ComPtr<IDXWriteStream> counter = TDXWriteStream::New(nullptr, true);
+  if ((this->*write)(counter.Get())) *out = counter->Size();
+  return dxrOK;
+}
+
+HRESULT TDXAsset::HostStreamOutMedia(IMoaStream* stream) { return StreamOut(stream, &TDXAsset::StreamOutMedia); }
+HRESULT TDXAsset::HostStreamInMedia(IMoaStream* stream) { return StreamIn(stream, &TDXAsset::StreamInMedia); }
+HRESULT TDXAsset::HostStreamOutProps(IMoaStream* stream) { return StreamOut(stream, &TDXAsset::StreamOutProps); }
+HRESULT TDXAsset::HostStreamInProps(IMoaStream* stream) { return StreamIn(stream, &TDXAsset::StreamInProps); }
+HRESULT TDXAsset::GetMediaSize(int32_t* out) { return CountedSize(out, &TDXAsset::StreamOutMedia); }
+HRESULT TDXAsset::GetPropsSize(int32_t* out) { return CountedSize(out, &TDXAsset::StreamOutProps); }
+
+HRESULT TDXAsset::HostFreeMedia() { return FreeMedia() ? dxrOK : dxrFreeFailed; }
+HRESULT TDXAsset::HostFreeProps() { return FreeProps() ? dxrOK : dxrFreeFailed; }
+
+HRESULT TDXAsset::HostQueryMediaValue(int32_t* out) {
+  if (!out) return dxrOK;
+  *out = 0;
+  *out = QueryMediaValue();
+  return dxrOK;
+}
+
+HRESULT TDXAsset::HostQueryPropsValue(int32_t* out) {
+  if (!out) return dxrOK;
+  *out = 0;
+  *out = QueryPropsValue();
+  return dxrOK;
+}
+
+HRESULT TDXAsset::HostNewXActor(void** out) { return NewXActor(out); }
+
+HRESULT TDXAsset::HostQueryA(int32_t* out) {
+  bool a = false, b = false;
+  {
+    HostContextScope context(*this);
+    QueryA(a, b);
+  }
+  if (out) *out = FlagBits(a, b);
+  return dxrOK;
+}
+
+HRESULT TDXAsset::HostActionA() {
+  HostContextScope context(*this);
+  ActionA();
+  return dxrOK;
+}
+
+HRESULT TDXAsset::HostQueryB(int32_t value, int32_t* out) {
+  bool a = false, b = false;
+  QueryB(value != 0, a, b);
+  if (out) *out = FlagBits(a, b);
+  return dxrOK;
+}
+
+HRESULT TDXAsset::HostActionB() {
+  HostContextScope context(*this);
+  ActionB();
+  return dxrOK;
+}
+
+HRESULT TDXAsset::HostDrawThumbnail(IMoaMmGC* gc, const HostRect* rect) {
+  if (!gc || !rect) return dxrOK;
+  GCNativeInfo native{};
+  gc->GetNativeInfo(&native);
+  if (!native.hdc) return dxrOK;
+  DrawingState state(native.hdc);
+  DrawThumbnail(native.hdc, DXRect{rect->left, rect->top, rect->right, rect->bottom});
   return dxrOK;
 }
 

@@ -12,6 +12,8 @@ class TDXTransitionAsset : public TDXAsset {
 
   // Every transition member class gives its transition information.
   static DXRequiredClassOp GetTransitionInfo(TDXTransitionInfo&) { return {}; }
+  // The member entry with actor type 2 and the transition's capabilities and defaults.
+  static long RegisterEntries(DXRegistryWriter& writer, const DXClassTableEntry& entry);
 };
 
 class TDXTransition : public TDXClass {

@@ -1,9 +1,11 @@
 // The stand-in host's graphic contexts: over a window's device context, over a memory device
-// context, and over a DIB a plug-in hands over. The copy draws for real and is recorded.
+// context, and over a DIB a plug-in hands over; the copy draws for real and is recorded. And the
+// 24-bit bitmaps the host draws thumbnails into, written out as Windows bitmap files.
 #pragma once
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "HostObject.h"
@@ -15,8 +17,11 @@ class HostGC final : public HostObject<dx::IMoaMmGC> {
  public:
   // What a context reports as its kind: a window's is the host's window kind; the others are
   // this host's own numbers.
-  static constexpr int32_t kMemoryKind = 2;
-  static constexpr int32_t kDibKind = 3;
+  static constexpr int32_t kMemoryKind = 0;
+  static constexpr int32_t kDibKind = 2;
+
+  // Over a device context the host owns: the window kind with a window, else the memory kind.
+  HostGC(HDC dc, HWND window);
 
   // A context drawing into window through its own device context (released with the context).
   static HostGC* OverWindow(HWND window);
@@ -47,6 +52,7 @@ class HostGC final : public HostObject<dx::IMoaMmGC> {
     bool drawn = false;  // the source was a context of this host with something to copy
   };
   const std::vector<CopyCall>& Copies() const { return copies_; }
+  std::vector<int32_t> CopyInks() const;
   HDC DC() const { return dc_; }
   int32_t Kind() const { return kind_; }
   int NativeInfoCalls() const { return nativeInfoCalls_; }
@@ -55,7 +61,6 @@ class HostGC final : public HostObject<dx::IMoaMmGC> {
   void* Find(const GUID& iid) override;
 
  private:
-  HostGC() = default;
   static HostGC* Make(int32_t kind, HDC dc, HWND window);
   // Draws this context's picture at dest of target; false when it has nothing to draw from.
   bool DrawInto(HDC target, const RECT& dest, const RECT& source) const;
@@ -68,6 +73,32 @@ class HostGC final : public HostObject<dx::IMoaMmGC> {
   void* bits_ = nullptr;
   std::vector<CopyCall> copies_;
   int nativeInfoCalls_ = 0;
+};
+
+// A 24-bit DIB section selected into its own memory device context, filled white.
+class HostBitmap {
+ public:
+  HostBitmap(int32_t width, int32_t height);
+  ~HostBitmap();
+  HostBitmap(const HostBitmap&) = delete;
+  HostBitmap& operator=(const HostBitmap&) = delete;
+
+  bool Ready() const { return bitmap_ != nullptr; }
+  HDC DC() const { return dc_; }
+  int32_t Width() const { return width_; }
+  int32_t Height() const { return height_; }
+  // The pixel at (x, y) from the top left, red lowest.
+  COLORREF Pixel(int32_t x, int32_t y) const;
+  // A bitmap file (file header, information header, bottom-up rows) a picture viewer opens.
+  bool Save(const std::string& path) const;
+
+ private:
+  int32_t width_;
+  int32_t height_;
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ previous_ = nullptr;
+  uint8_t* bits_ = nullptr;
 };
 
 // The context behind an interface pointer, when it is one of this host's; else null.

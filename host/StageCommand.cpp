@@ -14,7 +14,8 @@ namespace host {
 const char* const kStageUsage =
     "stage PLUGIN [--authoring] [--size WxH] SCRIPT\n"
     "                              a movie on the stage, one command a line (SCRIPT - reads stdin):\n"
-    "    member NAME [CLASSID]       a member of the plug-in's member class\n"
+    "    member NAME [CLASS]         a member of the plug-in's member class (symbol or class ID)\n"
+    "    mset NAME PROP VALUE        a member property set (its sprites are told as the member says)\n"
     "    sprite CH MEMBER L T R B    its sprite in channel CH at that rectangle\n"
     "    move CH L T R B | remove CH | callback CH playback|authoring|none\n"
     "    begin CH | end CH | event CH CODE [H V [KEY MODIFIERS CHAR]]\n"
@@ -62,11 +63,9 @@ class Runner {
     int32_t ch = 0;
     const bool hasChannel = w.size() > 1 && Integer(w[1], &ch);
     dx::HostRect rect{};
-    if (c == "member" && (w.size() == 2 || w.size() == 3)) {
-      GUID cls{};
-      if (w.size() == 3 && !ParseGuid(w[2], &cls)) return Fail(error, "not a class ID: " + w[2]);
-      return session_.NewMember(w[1], w.size() == 3 ? &cls : nullptr, error);
-    }
+    if (c == "member" && (w.size() == 2 || w.size() == 3))
+      return session_.NewMember(w[1], w.size() == 3 ? w[2] : "", error);
+    if (c == "mset" && w.size() == 4) return MemberSet(w[1], w[2], w[3], error);
     if (c == "sprite" && hasChannel && w.size() == 7 && Rect(w, 3, &rect)) return session_.PutSprite(ch, w[2], rect, error);
     if (c == "move" && hasChannel && w.size() == 6 && Rect(w, 2, &rect)) return session_.MoveSprite(ch, rect), true;
     if (c == "remove" && hasChannel && w.size() == 2) return session_.RemoveSprite(ch), true;
@@ -119,6 +118,13 @@ class Runner {
   }
 
  private:
+  bool MemberSet(const std::string& name, const std::string& prop, const std::string& value, std::string* error) {
+    XtraMember* member = session_.Member(name);
+    if (!member) return Fail(error, "no member " + name);
+    const HRESULT status = member->SetProp(prop, value);
+    if (status != S_OK) out_ += Status(status) + "\n";
+    return true;
+  }
   static bool Fail(std::string* error, const std::string& text) {
     *error = text;
     return false;

@@ -3,23 +3,12 @@
 #include <cstdio>
 
 #include "LingoLiterals.h"
+#include "MemberCommand.h"
 
 namespace host {
 namespace {
 
 constexpr int32_t kNoSprite = 1;
-
-// The first class the plug-in lists with the member interface.
-bool FirstMemberClass(StandInHost& host, GUID* out) {
-  std::vector<dx::ClassInterfaceEntry> entries;
-  if (host.ClassInfo(&entries) != S_OK) return false;
-  for (const auto& e : entries) {
-    if (!dx::SameGuid(e.interfaceID, dx::IID_IXtraAsset)) continue;
-    *out = e.classID;
-    return true;
-  }
-  return false;
-}
 
 std::string Status(HRESULT status) {
   char text[16];
@@ -37,39 +26,45 @@ StageSession::StageSession(StandInHost& host, const Options& options)
 }
 
 StageSession::~StageSession() {
-  // Sprites end before their members, as the host ends them.
+  // Sprites end before their members, as the host ends them; a member's last notifications go
+  // nowhere.
   sprites_.clear();
+  for (auto& m : members_) m.second->Callback().SetSpriteNotify(nullptr);
   members_.clear();
   host_.Utilities().SetWindows(nullptr, nullptr);
 }
 
-bool StageSession::NewMember(const std::string& name, const GUID* classID, std::string* error) {
+bool StageSession::NewMember(const std::string& name, const std::string& memberClass, std::string* error) {
   GUID cls{};
-  if (classID) cls = *classID;
-  else if (!FirstMemberClass(host_, &cls)) {
-    if (error) *error = "the plug-in has no member class";
+  std::string reason;
+  if (!FindMemberClass(host_, memberClass, &cls, &reason)) {
+    if (error) *error = reason;
     return false;
   }
-  HRESULT status = S_OK;
-  auto instance = host_.NewInstance(cls, &status);
-  if (!instance) {
-    if (error) *error = "the member's instance failed: " + Status(status);
+  const int32_t number = static_cast<int32_t>(members_.size()) + 1;
+  auto member = std::make_unique<XtraMember>(host_, cls, dx::MemberRef{1, number});
+  if (!member->Ready()) {
+    if (error) *error = member->Error();
     return false;
   }
-  auto asset = instance->Get<dx::IXtraAsset>(dx::IID_IXtraAsset);
-  if (!asset) {
-    if (error) *error = GuidText(cls) + " is not a member class";
-    return false;
-  }
-  members_.push_back(Member{name, std::move(instance), asset});
+  member->Callback().SetSpriteNotify([this, name](int32_t code, int32_t refCon) {
+    for (const auto& s : sprites_)
+      if (s.second.member == name) s.second.actor->Notify(code, refCon);
+  });
+  members_.emplace_back(name, std::move(member));
   return true;
+}
+
+XtraMember* StageSession::Member(const std::string& name) const {
+  for (const auto& m : members_)
+    if (m.first == name) return m.second.get();
+  return nullptr;
 }
 
 bool StageSession::PutSprite(int32_t channel, const std::string& member, const dx::HostRect& rect,
                              std::string* error) {
-  dx::IXtraAsset* asset = nullptr;
-  for (const auto& m : members_)
-    if (m.name == member) asset = m.asset.Get();
+  XtraMember* owner = Member(member);
+  dx::IXtraAsset* asset = owner ? owner->Asset() : nullptr;
   if (!asset) {
     if (error) *error = "no member " + member;
     return false;

@@ -12,6 +12,7 @@
 #include "HostSprites.h"
 #include "HostStage.h"
 #include "StandInHost.h"
+#include "XtraMember.h"
 
 namespace host {
 
@@ -34,8 +35,10 @@ class StageSession {
   HandlerRecorder& Handlers() { return handlers_; }
   HostMovie& Movie() { return *host_.Player().Movie(); }
 
-  // A new member of the member class given (the plug-in's first when null); false with the reason.
-  bool NewMember(const std::string& name, const GUID* classID, std::string* error);
+  // A new member of the member class given by symbol or class ID (the plug-in's first when
+  // empty); false with the reason. Its notifications reach its sprites.
+  bool NewMember(const std::string& name, const std::string& memberClass, std::string* error);
+  XtraMember* Member(const std::string& name) const;
   // The sprite of member in channel, at the rectangle (stage coordinates); false with the reason.
   bool PutSprite(int32_t channel, const std::string& member, const dx::HostRect& rect, std::string* error);
   // Releases the sprite, as the host does when it leaves the score.
@@ -78,13 +81,7 @@ class StageSession {
   Options options_;
   HostStage stage_;
   HandlerRecorder handlers_;
-  struct Member {
-    std::string name;
-    std::unique_ptr<Instance> instance;
-    // The host's reference: its last release ends the member and its record.
-    dx::ComPtr<dx::IXtraAsset> asset;
-  };
-  std::vector<Member> members_;
+  std::vector<std::pair<std::string, std::unique_ptr<XtraMember>>> members_;
   std::map<int32_t, Sprite> sprites_;
   bool playing_ = false;
 };

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "MemberCommand.h"
 #include "MovieOptions.h"
 #include "RegistryTranscript.h"
 #include "ScriptSession.h"
@@ -125,6 +126,7 @@ const Command kCommands[] = {
              "                              Lingo calls on one instance; arguments are Lingo literals\n"
              "                              (a word that is none is a string)",
      &Call},
+    {"member", host::kMemberCommandUsage, &host::MemberCommand},
     {"stage", host::kStageUsage, &host::RunStageCommand},
 };
 

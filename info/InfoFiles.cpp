@@ -10,6 +10,7 @@
 #include "DXGuard.h"
 #include "DXLingoList.h"
 #include "DXMovieInterfaces.h"
+#include "DXVersionInfo.h"
 #include "FileListing.h"
 #include "FileNames.h"
 #include "FileUtils.h"
@@ -18,7 +19,6 @@
 #include "Str_.h"
 #include "TavixInfoUnit.h"
 #include "TextLines.h"
-#include "VersionInfo.h"
 
 namespace tavix {
 
@@ -69,7 +69,7 @@ void RunDeleteDirectory(TTavixInfo&, IDXArgList& args, IDXValue& result) {
 }
 
 void RunFileVersion(TTavixInfo&, IDXArgList& args, IDXValue& result) {
-  result.SetString(GetVersionInfoString(StringArg(args, 1), "FileVersion"));
+  result.SetString(dx::GetVersionInfoString(StringArg(args, 1), "FileVersion"));
 }
 
 void RunListSubDir(TTavixInfo&, IDXArgList& args, IDXValue& result) {

@@ -50,7 +50,7 @@ class SpriteTest : public HostTest {
                                                dx::HostRect rect = dx::HostRect{20, 10, 80, 50}) {
     const std::string name = "m" + std::to_string(channel);
     std::string error;
-    EXPECT_TRUE(session_->NewMember(name, &memberClass, &error)) << error;
+    EXPECT_TRUE(session_->NewMember(name, host::GuidText(memberClass), &error)) << error;
     EXPECT_TRUE(session_->PutSprite(channel, name, rect, &error)) << error;
     return ProbeOf(channel);
   }

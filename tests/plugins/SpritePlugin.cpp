@@ -241,10 +241,12 @@ class TProbeSprite : public TDXSprite {
 
 class TDirectSprite : public TProbeSprite {
   DX_CLASS(TDirectSprite, TProbeSprite)
+  static constexpr const char* MemberSymbol = "SpriteProbe";
 };
 
 class TOffscreenSprite : public TProbeSprite {
   DX_CLASS(TOffscreenSprite, TProbeSprite)
+  static constexpr const char* MemberSymbol = "OffscreenProbe";
   static void GetSpriteOptions(TDXSpriteOptions& options) { options = soOffscreen; }
 };
 
@@ -258,58 +260,15 @@ class TAllOptionsSprite : public TProbeSprite {
   static void GetSpriteOptions(TDXSpriteOptions& options) { options = soOption0 | soOption1 | soOption3; }
 };
 
-// A member that only makes sprites: the host's member interface answers the actor request and
-// nothing else.
+// A member whose sprites are the probe's.
 template <class Sprite>
 class TProbeMember : public TDXAsset {
   DX_CLASS(TProbeMember, TDXAsset)
   static void GetAssetInfo(TDXAssetInfo& info) {
-    info.Symbol = "SpriteProbe";
-    info.DisplayName = "Sprite probe";
+    info.Symbol = Sprite::MemberSymbol;
+    info.DisplayName = Sprite::MemberSymbol;
     info.SpriteClass = DXClassOf<Sprite>();
   }
-
- protected:
-  void* FindInterface(const GUID& iid) override {
-    if (SameGuid(iid, IID_IXtraAsset)) return static_cast<IXtraAsset*>(&member_);
-    return TDXAsset::FindInterface(iid);
-  }
-
- private:
-  class Member final : public DXHostInterface<IXtraAsset> {
-   public:
-    using DXHostInterface::DXHostInterface;
-    HRESULT __stdcall GetProp(int32_t, HostValue*) override { return dxrPropNotHandled; }
-    HRESULT __stdcall SetProp(int32_t, const HostValue*) override { return dxrPropNotHandled; }
-    HRESULT __stdcall CallFunction(int32_t, int32_t, HostValue*, HostValue*) override { return dxrFuncNotHandled; }
-    HRESULT __stdcall SetCallback(IMoaMmAssetCallback*) override { return dxrOK; }
-    HRESULT __stdcall Notify(int32_t, int32_t) override { return dxrNotifyNotHandled; }
-    HRESULT __stdcall GetDefaultRect(HostRect* out) override {
-      if (out) *out = HostRect{0, 0, 40, 60};
-      return dxrOK;
-    }
-    HRESULT __stdcall Invoke(int32_t) override { return E_NOTIMPL; }
-    HRESULT __stdcall StreamOutMedia(IMoaStream*) override { return E_NOTIMPL; }
-    HRESULT __stdcall StreamInMedia(IMoaStream*) override { return E_NOTIMPL; }
-    HRESULT __stdcall FreeMedia() override { return dxrOK; }
-    HRESULT __stdcall QueryMediaValue(int32_t*) override { return E_NOTIMPL; }
-    HRESULT __stdcall GetMediaSize(int32_t*) override { return E_NOTIMPL; }
-    HRESULT __stdcall StreamOutProps(IMoaStream*) override { return E_NOTIMPL; }
-    HRESULT __stdcall StreamInProps(IMoaStream*) override { return E_NOTIMPL; }
-    HRESULT __stdcall FreeProps() override { return dxrOK; }
-    HRESULT __stdcall QueryPropsValue(int32_t*) override { return E_NOTIMPL; }
-    HRESULT __stdcall GetPropsSize(int32_t*) override { return E_NOTIMPL; }
-    HRESULT __stdcall NewXActor(void** out) override { return Forward<&TDXAsset::NewXActor>(dxrOutOfMemory, out); }
-    HRESULT __stdcall QueryA(int32_t*) override { return E_NOTIMPL; }
-    HRESULT __stdcall ActionA() override { return E_NOTIMPL; }
-    HRESULT __stdcall QueryB(int32_t, int32_t*) override { return E_NOTIMPL; }
-    HRESULT __stdcall ActionB() override { return E_NOTIMPL; }
-    HRESULT __stdcall DrawThumbnail(IMoaMmGC*, const HostRect*) override { return E_NOTIMPL; }
-    HRESULT __stdcall Reserved27(int32_t, int32_t) override { return E_NOTIMPL; }
-    HRESULT __stdcall Reserved28(int32_t, int32_t) override { return E_NOTIMPL; }
-    HRESULT __stdcall Reserved29(int32_t, int32_t) override { return E_NOTIMPL; }
-  };
-  Member member_{this};
 };
 
 using TDirectMember = TProbeMember<TDirectSprite>;

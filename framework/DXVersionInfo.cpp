@@ -1,4 +1,4 @@
-#include "VersionInfo.h"
+#include "DXVersionInfo.h"
 
 #include <windows.h>
 
@@ -8,7 +8,7 @@
 
 #include "DXText.h"
 
-namespace tavix {
+namespace dx {
 
 const std::array<const char*, 10> VersionKeyNames = {
     "CompanyName",      "FileDescription", "FileVersion", "InternalName",   "LegalCopyright",
@@ -49,8 +49,13 @@ std::string GetVersionInfoString(const std::string& fileName, const std::string&
   const std::string translation = FirstTranslation(info);
   if (translation.empty()) return "";
   for (const char* name : VersionKeyNames)
-    if (dx::SameTextAscii(key, name)) return QueryVersionString(info, "\\StringFileInfo\\" + translation + "\\" + name);
+    if (SameTextAscii(key, name)) return QueryVersionString(info, "\\StringFileInfo\\" + translation + "\\" + name);
   return "";
 }
 
-}  // namespace tavix
+std::string GetFileVersionString(const std::string& fileName) {
+  if (GetFileAttributesA(fileName.c_str()) == INVALID_FILE_ATTRIBUTES) return "";
+  return GetVersionInfoString(fileName, "FileVersion");
+}
+
+}  // namespace dx

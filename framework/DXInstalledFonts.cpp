@@ -1,0 +1,41 @@
+#include "DXInstalledFonts.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "DXText.h"
+
+namespace dx {
+
+namespace {
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return UpperAscii(x) < UpperAscii(y); });
+}
+
+int CALLBACK AddFontName(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM list) {
+  auto& names = *reinterpret_cast<std::vector<std::string>*>(list);
+  const std::string name(font->lfFaceName, strnlen(font->lfFaceName, LF_FACESIZE));
+  // A family comes once for each of its character sets, one after the other.
+  if (names.empty() || !SameTextAscii(names.back(), name)) names.push_back(name);
+  return 1;
+}
+
+}  // namespace
+
+std::vector<std::string> InstalledFontNames() {
+  std::vector<std::string> names = {"Default"};
+  if (HDC screen = GetDC(nullptr)) {
+    LOGFONTA request{};
+    request.lfCharSet = DEFAULT_CHARSET;
+    EnumFontFamiliesExA(screen, &request, &AddFontName, reinterpret_cast<LPARAM>(&names), 0);
+    ReleaseDC(nullptr, screen);
+  }
+  std::stable_sort(names.begin(), names.end(), LessIgnoringCase);
+  return names;
+}
+
+}  // namespace dx

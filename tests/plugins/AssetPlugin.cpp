@@ -1,0 +1,255 @@
+// A plug-in of member classes for the asset suite: one that overrides every virtual operation of
+// the asset base and records the calls, one with a fixed size and no size tracking, a sprite
+// class for the actors, and the framework's font member.
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "AssetProbe.h"
+#include "DXArgList.h"
+#include "DXAsset.h"
+#include "DXClassTable.h"
+#include "DXRegister.h"
+#include "DXSprite.h"
+#include "DXStreamCodec.h"
+#include "DXValue.h"
+#include "TavixAssetWithFont.h"
+
+using namespace dx;
+using assetprobe::Virtual;
+
+namespace {
+
+assetprobe::State gState;
+
+// Counts the call, then raises when the tests steer this operation to.
+void Enter(Virtual v) {
+  ++gState.calls[v];
+  if (gState.throwIn == v) throw std::runtime_error("steered to raise");
+}
+bool Succeeds(Virtual v) { return gState.failIn != v; }
+
+// Gives its factory interface for the actor interface, so that a member's NewXActor can make it
+// and the host's release of it ends it.
+class TRecordingSprite : public TDXSprite {
+  DX_CLASS(TRecordingSprite, TDXSprite)
+
+ protected:
+  void* FindInterface(const GUID& iid) override {
+    return TDXSprite::FindInterface(SameGuid(iid, IID_IXtraSpriteActor) ? IID_IClassFactoryDX : iid);
+  }
+};
+
+// Overrides every virtual operation but InitFromAssetInfo, which runs before any constructor of
+// a member class. Its properties: Text (a string), Number (an integer),
+// Hollow (handled, left void), and Shadow and Label through published accessors. Its functions: Echo
+// (gives its argument count), Nest (prints a message, through which the host calls back in),
+// Member (reads its own cast member) and the published Twice.
+class TRecording : public TDXAsset {
+  DX_CLASS(TRecording, TDXAsset)
+  static void GetAssetInfo(TDXAssetInfo& info) {
+    info.Symbol = "Recording";
+    info.DisplayName = "Recording member";
+    info.DisplayCategory = "Probes";
+    info.SpriteClass = DXClassOf<TRecordingSprite>();
+    info.Options = aoOption0 | aoOption3;
+  }
+  static DXPublishedTable PublishedMethods() {
+    static const DXPublishedMethod methods[] = {
+        DX_PUBLISH(TRecording, get_Shadow),
+        DX_PUBLISH(TRecording, set_Shadow),
+        DX_PUBLISH(TRecording, Twice),
+        DX_PUBLISH(TRecording, get_Label),
+    };
+    return {methods, sizeof methods / sizeof methods[0]};
+  }
+
+  void get_Shadow(IDXArgList*, IDXValue* value, bool&) { value->SetString("shadow:" + text_); }
+  void set_Shadow(IDXArgList*, IDXValue* value, bool&) { text_ = value->GetString(); }
+  void Twice(IDXArgList* args, IDXValue* result, bool&) { result->SetInteger(2 * args->Item(0)->GetInteger()); }
+  // A property accessor, never reached as a function.
+  void get_Label(IDXArgList*, IDXValue* value, bool&) { value->SetString("label:" + text_); }
+
+  HRESULT NewXActor(void** actor) override {
+    Enter(assetprobe::vNewXActor);
+    return TDXAsset::NewXActor(actor);
+  }
+  bool Invoke(bool flag0, bool flag1) override {
+    Enter(assetprobe::vInvoke);
+    gState.lastFlag0 = flag0;
+    gState.lastFlag1 = flag1;
+    return Succeeds(assetprobe::vInvoke);
+  }
+  bool StreamInMedia(IDXReadStream* stream) override {
+    Enter(assetprobe::vStreamInMedia);
+    media_ = stream->ReadInteger();
+    return Succeeds(assetprobe::vStreamInMedia);
+  }
+  bool StreamOutMedia(IDXWriteStream* stream) override {
+    Enter(assetprobe::vStreamOutMedia);
+    if (!Succeeds(assetprobe::vStreamOutMedia)) return false;
+    stream->WriteInteger(media_);
+    return true;
+  }
+  // The property data: the text (2-byte length and characters), then the number.
+  bool StreamInProps(IDXReadStream* stream) override {
+    Enter(assetprobe::vStreamInProps);
+    text_ = stream->ReadString();
+    number_ = stream->ReadInteger();
+    return Succeeds(assetprobe::vStreamInProps);
+  }
+  bool StreamOutProps(IDXWriteStream* stream) override {
+    Enter(assetprobe::vStreamOutProps);
+    if (!Succeeds(assetprobe::vStreamOutProps)) return false;
+    stream->WriteString(text_);
+    stream->WriteInteger(number_);
+    return true;
+  }
+  int32_t QueryMediaValue() override {
+    Enter(assetprobe::vQueryMediaValue);
+    return gState.mediaValue;
+  }
+  int32_t QueryPropsValue() override {
+    Enter(assetprobe::vQueryPropsValue);
+    return gState.propsValue;
+  }
+  bool FreeMedia() override {
+    Enter(assetprobe::vFreeMedia);
+    return Succeeds(assetprobe::vFreeMedia);
+  }
+  bool FreeProps() override {
+    Enter(assetprobe::vFreeProps);
+    return Succeeds(assetprobe::vFreeProps);
+  }
+  void Notify(int32_t code, int32_t refCon, bool& handled) override {
+    Enter(assetprobe::vNotify);
+    gState.lastNotifyCode = code;
+    gState.lastNotifyRefCon = refCon;
+    handled = code == assetprobe::kHandledNotifyCode;
+  }
+  void GetProp(int32_t symbol, IDXValue* value, bool& handled) override {
+    Enter(assetprobe::vGetProp);
+    handled = true;
+    if (symbol == Symbol("Text"))
+      value->SetString(text_);
+    else if (symbol == Symbol("Number"))
+      value->SetInteger(number_);
+    else if (symbol == Symbol("Hollow"))
+      ;  // answered, but with nothing
+    else
+      handled = false;
+  }
+  void SetProp(int32_t symbol, IDXValue* value, bool& handled) override {
+    Enter(assetprobe::vSetProp);
+    handled = true;
+    if (symbol == Symbol("Text"))
+      text_ = value->GetString();
+    else if (symbol == Symbol("Number"))
+      number_ = value->GetInteger();
+    else
+      handled = false;
+    if (handled) MemberChanged();
+  }
+  void CallFunction(int32_t symbol, IDXArgList* args, IDXValue* result, bool& handled) override {
+    ++gState.calls[assetprobe::vCallFunction];
+    std::strncpy(gState.lastFunctionName, SymbolText(symbol).c_str(), sizeof gState.lastFunctionName - 1);
+    gState.lastFunctionArgCount = args->Count();
+    result->SetInteger(-1);  // written to the host even when not handled
+    if (gState.throwIn == assetprobe::vCallFunction) throw std::runtime_error("steered to raise");
+    handled = true;
+    if (symbol == Symbol("Echo")) {
+      result->SetInteger(args->Count());
+    } else if (symbol == Symbol("Nest")) {
+      PrintMessage("nest");
+      result->SetInteger(CallDepth);
+    } else if (symbol == Symbol("Member")) {
+      ComPtr<IDXCastMember> member = GetCastMember();
+      gState.castMemberFound = member != nullptr;
+      gState.castMemberNumber = member ? member->GetMemberRef().member : 0;
+    } else if (symbol == Symbol("Notify")) {
+      NotifySprites(args->Item(0)->GetInteger(), 0);
+    } else {
+      handled = false;
+    }
+  }
+  void ActionB() override {
+    Enter(assetprobe::vActionB);
+    gState.inContext = ContextState() != 0;
+  }
+  void ActionA() override {
+    Enter(assetprobe::vActionA);
+    gState.inContext = ContextState() != 0;
+  }
+  void QueryB(bool flag, bool& a, bool& b) override {
+    gState.inContext = ContextState() != 0;
+    Enter(assetprobe::vQueryB);
+    a = flag;
+    b = true;
+  }
+  void QueryA(bool& a, bool& b) override {
+    gState.inContext = ContextState() != 0;
+    Enter(assetprobe::vQueryA);
+    a = true;
+    b = false;
+  }
+  // Paints the rectangle and leaves the device context changed; the framework restores it.
+  void DrawThumbnail(HDC dc, const DXRect& rect) override {
+    gState.lastThumbnailRect = RECT{rect.left, rect.top, rect.right, rect.bottom};
+    SetROP2(dc, R2_NOT);
+    SetTextColor(dc, RGB(1, 2, 3));
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    const RECT area{rect.left + 2, rect.top + 2, rect.right - 2, rect.bottom - 2};
+    FillRect(dc, &area, red);
+    DeleteObject(red);
+    Enter(assetprobe::vDrawThumbnail);
+  }
+  void AdjustWidth(int32_t& width) override {
+    Enter(assetprobe::vAdjustWidth);
+    width += gState.adjustWidthBy;
+  }
+  void AdjustHeight(int32_t&) override { Enter(assetprobe::vAdjustHeight); }
+
+ private:
+  int32_t Symbol(const char* name) { return GetSymbolManager()->StringToSymbol(name); }
+  std::string SymbolText(int32_t symbol) {
+    char name[64] = {};
+    if (ComPtr<IMoaMmValue> values = GetValueInterface()) values->SymbolToString(symbol, name, sizeof name);
+    return name;
+  }
+
+  std::string text_ = "Hello";
+  int32_t number_ = 0;
+  int32_t media_ = 0x01020304;
+};
+
+// 100 by 50, and a set of its width or height changes nothing.
+class TFixed : public TDXAsset {
+  DX_CLASS(TFixed, TDXAsset)
+  static void GetAssetInfo(TDXAssetInfo& info) {
+    info.Symbol = "Fixed";
+    info.DefaultWidth = 100;
+    info.DefaultHeight = 50;
+    info.Options = aoNoSizeTracking | aoOption4 | aoOption6;
+    info.IconName = "NOSUCHICON";
+  }
+};
+
+// The framework's font member, with the version line a member may print.
+class TFont : public TTavixAssetWithFont {
+  DX_CLASS(TFont, TTavixAssetWithFont)
+  static void GetAssetInfo(TDXAssetInfo& info) { info.Symbol = "FontMember"; }
+  TFont() { PrintVersionLine(); }
+};
+
+}  // namespace
+
+void dx::DXPluginStartup() {
+  DXRegisterClass<TRecording>(assetprobe::CLSID_Recording);
+  DXRegisterClass<TFixed>(assetprobe::CLSID_Fixed);
+  DXRegisterClass<TRecordingSprite>(assetprobe::CLSID_Sprite);
+  DXRegisterClass<TFont>(assetprobe::CLSID_Font);
+  DXRegisterClass<TDXRegister>(assetprobe::CLSID_Register);
+}
+
+// Beside the five exports, for the tests alone.
+extern "C" __declspec(dllexport) assetprobe::State* __cdecl AssetProbeState() { return &gState; }
