@@ -1,7 +1,5 @@
 #include "HostStage.h"
 
-#include <fstream>
-
 namespace host {
 namespace {
 
@@ -102,41 +100,12 @@ bool HostStage::Capture(const std::string& path) const {
   // The sprites' windows paint into the stage's surface; the stage's own pixels come from the
   // buffer, painted again around them.
   RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  BITMAPINFOHEADER header{};
-  header.biSize = sizeof header;
-  header.biWidth = width_;
-  header.biHeight = height_;
-  header.biPlanes = 1;
-  header.biBitCount = 24;
-  header.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP dib = CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!dc || !dib || !bits) {
-    if (dib) DeleteObject(dib);
-    if (dc) DeleteDC(dc);
-    return false;
-  }
-  HGDIOBJ old = SelectObject(dc, dib);
+  HostBitmap picture(width_, height_);
+  if (!picture.Ready()) return false;
   HDC windowDC = GetDC(window_);
-  BitBlt(dc, 0, 0, width_, height_, windowDC, 0, 0, SRCCOPY);
+  BitBlt(picture.DC(), 0, 0, width_, height_, windowDC, 0, 0, SRCCOPY);
   ReleaseDC(window_, windowDC);
-  GdiFlush();
-  const DWORD rowBytes = ((static_cast<DWORD>(width_) * 3 + 3) / 4) * 4;
-  const DWORD imageBytes = rowBytes * static_cast<DWORD>(height_);
-  BITMAPFILEHEADER file{};
-  file.bfType = 0x4D42;  // "BM"
-  file.bfOffBits = sizeof file + sizeof header;
-  file.bfSize = file.bfOffBits + imageBytes;
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&file), sizeof file);
-  out.write(reinterpret_cast<const char*>(&header), sizeof header);
-  out.write(static_cast<const char*>(bits), imageBytes);
-  const bool written = static_cast<bool>(out);
-  SelectObject(dc, old);
-  DeleteObject(dib);
-  DeleteDC(dc);
-  return written;
+  return picture.Save(path);
 }
 
 }  // namespace host
