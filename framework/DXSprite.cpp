@@ -9,10 +9,6 @@
 namespace dx {
 namespace {
 
-// At playback the plug-in's begin-sprite events wait while the movie stands at frame 1, until an
-// end-sprite event or a begin at a later frame opens this gate for every sprite of the plug-in.
-bool beginGate = false;
-
 constexpr int32_t kTrue = -1;  // the host's truth value
 constexpr int32_t kMaxCallDepth = 100;
 
@@ -240,11 +236,12 @@ HRESULT TDXSprite::Event(const SpriteEvent* event, const PlayerState* state, int
       case SpriteEventAction::FlagOff: HostEventFlag(false); break;
       case SpriteEventAction::Event13: HostEvent13(); break;
       case SpriteEventAction::BeginSprite: {
-        if (!beginGate) {
+        bool& gate = DXState().spriteBeginGate;
+        if (!gate) {
           ComPtr<IDXMovie> movie = IsAuthoring() ? nullptr : GetMovie();
-          if (IsAuthoring() || !movie || movie->GetFrame() > 1) beginGate = true;
+          if (IsAuthoring() || !movie || movie->GetFrame() > 1) gate = true;
         }
-        if (beginGate) {
+        if (gate) {
           Begun = true;
           BeginSprite(handled);
         }
@@ -252,7 +249,7 @@ HRESULT TDXSprite::Event(const SpriteEvent* event, const PlayerState* state, int
       }
       case SpriteEventAction::EndSprite:
         if (Begun) EndSprite(handled);
-        beginGate = true;
+        DXState().spriteBeginGate = true;
         break;
       case SpriteEventAction::PlayStarted:
         EditMode = false;

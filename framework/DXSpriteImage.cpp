@@ -1,28 +1,12 @@
 // The image request: the sprite's rectangle, ink and colours recorded, the stage window's change
 // told, then the sprite drawn onto the stage or into its offscreen DIB, which the host copies
 // with the sprite's ink.
+#include "DXDCState.h"
 #include "DXGraphics.h"
 #include "DXSprite.h"
 
 namespace dx {
 namespace {
-
-// The stage DC's state and raster operation, given back however the drawing ends.
-class SavedDCState {
- public:
-  explicit SavedDCState(HDC dc) : dc_(dc), saved_(SaveDC(dc)), rop_(SetROP2(dc, R2_COPYPEN)) {}
-  ~SavedDCState() {
-    if (rop_) SetROP2(dc_, rop_);
-    if (saved_) RestoreDC(dc_, saved_);
-  }
-  SavedDCState(const SavedDCState&) = delete;
-  SavedDCState& operator=(const SavedDCState&) = delete;
-
- private:
-  HDC dc_;
-  int saved_;
-  int rop_;
-};
 
 void DrawGuarded(TDXSprite& sprite, HDC dc, const RECT& rect) {
   try {
@@ -83,7 +67,7 @@ HRESULT TDXSprite::Image(const SpriteInfo* info, const PlayerState* state, IMoaM
   }
   // A context without a device context has nothing to draw into.
   if (!native.hdc) return dxrOK;
-  SavedDCState stageState(native.hdc);
+  DXSavedDCState stageState(native.hdc);
   if (!offscreen_) {
     DrawGuarded(*this, native.hdc, SpriteRect);
     return dxrOK;
