@@ -379,6 +379,14 @@ TEST_F(SpriteActorTest, HandlersGoOutOnTheRoadTheHostGave) {
   }
 }
 
+TEST_F(SpriteActorTest, WithoutTheSpriteReferenceServiceThePlayersRoadRaisesNothing) {
+  Start(true, host::SpriteRoad::Playback);
+  auto probe = Sprite(3);
+  host_->Values().Withhold(dx::IID_IHostDirectorValue);
+  EXPECT_FALSE(probe->RaiseHandler("H", nullptr, 0, TRUE, nullptr));
+  EXPECT_TRUE(session_->Handlers().Calls().empty());
+}
+
 TEST_F(SpriteActorTest, ARefusedArgumentBlockRaisesNothing) {
   for (host::SpriteRoad road : {host::SpriteRoad::Playback, host::SpriteRoad::Authoring}) {
     Start(true, road);
