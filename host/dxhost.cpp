@@ -15,6 +15,7 @@
 #include "PageCommand.h"
 #include "RegistryTranscript.h"
 #include "ScriptSession.h"
+#include "StageCommand.h"
 #include "StandInHost.h"
 
 namespace {
@@ -140,6 +141,7 @@ const Command kCommands[] = {
      &Call},
     {"member", host::kMemberCommandUsage, &host::MemberCommand},
     {"page", host::kPageCommandUsage, &host::PageCommand},
+    {"stage", host::kStageUsage, &host::RunStageCommand},
 };
 
 int Usage() {
