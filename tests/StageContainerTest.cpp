@@ -28,6 +28,29 @@ struct FakeSprite final : dx::DXStageContainer::Client {
   POINT ContainerOrigin() const override { return origin; }
 };
 
+// The stage as Capture writes it, read back from the file: the pixel at (x, y) from the top
+// left is [y * width + x]; empty when the file is not a 24-bit bitmap of the stage's size.
+std::vector<COLORREF> CapturedPixels(const host::HostStage& stage) {
+  char folder[MAX_PATH], path[MAX_PATH];
+  GetTempPathA(sizeof folder, folder);
+  GetTempFileNameA(folder, "stg", 0, path);
+  std::vector<COLORREF> pixels;
+  if (!stage.Capture(path)) return pixels;
+  const int w = stage.Width(), h = stage.Height(), row = (w * 3 + 3) / 4 * 4;
+  std::vector<uint8_t> bytes(54 + static_cast<size_t>(row) * h + 1);
+  FILE* f = std::fopen(path, "rb");
+  const size_t n = f ? std::fread(bytes.data(), 1, bytes.size(), f) : 0;
+  if (f) std::fclose(f);
+  DeleteFileA(path);
+  if (n != bytes.size() - 1 || bytes[0] != 'B' || bytes[1] != 'M') return pixels;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* p = &bytes[54 + static_cast<size_t>(h - 1 - y) * row + 3 * x];  // rows bottom-up, B G R
+      pixels.push_back(RGB(p[2], p[1], p[0]));
+    }
+  return pixels;
+}
+
 class StageContainerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -184,27 +207,43 @@ TEST(StageCapture, WritesTheStageAsABottomUpBitmapFile) {
   FillRect(stage.FrameContext().DC(), &corner, red);
   DeleteObject(red);
   stage.Present();
-  char folder[MAX_PATH], path[MAX_PATH];
-  GetTempPathA(sizeof folder, folder);
-  GetTempFileNameA(folder, "stg", 0, path);
-  ASSERT_TRUE(stage.Capture(path));
-  FILE* f = std::fopen(path, "rb");
-  ASSERT_NE(f, nullptr);
-  std::vector<uint8_t> bytes(14 + 40 + 16 * 3 * 8 + 1);
-  const size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  DeleteFileA(path);
-  ASSERT_EQ(n, 14u + 40 + 16 * 3 * 8) << "file header, information header, 8 rows of 48 bytes";
-  EXPECT_EQ(bytes[0], 'B');
-  EXPECT_EQ(bytes[1], 'M');
-  auto pixel = [&](int x, int y) {  // red, green, blue of the stage's (x, y)
-    const uint8_t* p = &bytes[54 + (7 - y) * 48 + 3 * x];
-    return RGB(p[2], p[1], p[0]);
-  };
+  const std::vector<COLORREF> pixels = CapturedPixels(stage);
+  ASSERT_EQ(pixels.size(), 16u * 8) << "file header, information header, 8 rows of 48 bytes";
+  auto pixel = [&](int x, int y) { return pixels[y * 16 + x]; };
   EXPECT_EQ(pixel(0, 0), RGB(255, 0, 0));
   EXPECT_EQ(pixel(1, 1), RGB(255, 0, 0));
   EXPECT_EQ(pixel(2, 2), RGB(0, 0, 255));
   EXPECT_EQ(pixel(15, 7), RGB(0, 0, 255));
+}
+
+}  // namespace
+
+namespace {
+
+// What an author sees: the sprites' windows over the stage's own pixels.
+TEST_F(StageContainerTest, ACaptureShowsTheSpritesWindowsOverTheStage) {
+  container_->MoveToStage(stage_->Window(), RECT{100, 50, 140, 70}, true);
+  // A control that paints nothing but its green background.
+  HBRUSH green = CreateSolidBrush(RGB(0, 128, 0));
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.hbrBackground = green;
+  wc.lpszClassName = "StageTestGreen";
+  RegisterClassA(&wc);
+  HWND control = CreateWindowExA(0, "StageTestGreen", "", WS_CHILD | WS_VISIBLE, 0, 0, 40, 20, container_->Window(),
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(control, nullptr);
+  stage_->BeginFrame();
+  stage_->Present();
+  const std::vector<COLORREF> pixels = CapturedPixels(*stage_);
+  ASSERT_EQ(pixels.size(), 320u * 240);
+  auto pixel = [&](int x, int y) { return pixels[y * 320 + x]; };
+  EXPECT_EQ(pixel(110, 60), RGB(0, 128, 0)) << "the control inside the container";
+  EXPECT_EQ(pixel(99, 60), RGB(255, 255, 255)) << "the stage beside it";
+  DestroyWindow(control);
+  UnregisterClassA("StageTestGreen", GetModuleHandleA(nullptr));
+  DeleteObject(green);
 }
 
 }  // namespace
