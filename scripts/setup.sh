@@ -12,6 +12,7 @@ command -v i686-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-i686-po
 command -v wine >/dev/null && [ -e /usr/lib/wine/wine ] || need+=(wine wine32:i386)
 command -v Xvfb >/dev/null || need+=(xvfb)
 command -v cmake >/dev/null || need+=(cmake)
+command -v make >/dev/null || need+=(make)
 [ -d /usr/src/googletest ] || need+=(googletest)
 command -v g++ >/dev/null || need+=(g++)
 command -v xauth >/dev/null || need+=(xauth)
