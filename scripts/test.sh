@@ -14,23 +14,24 @@ fi
 
 export WINEPREFIX="$build/wineprefix" WINEARCH=win32 WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;winebrowser.exe=d;mscoree=d;mshtml=d"
-mkdir -p "$WINEPREFIX"
+. "$here/scripts/wine-server.sh"
 
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
 
+# A server already running for the prefix (scripts/dxhost keeps one) is the user's: it stays.
+started_server=0
 cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
+  if [ "$started_server" = 1 ]; then wineserver -k >/dev/null 2>&1 || true; fi
   kill "$xvfb" >/dev/null 2>&1 || true
 }
 trap cleanup EXIT
-
-# The server and the prefix's own programs must not hold ctest's pipes, or ctest never ends.
-wineserver -k >/dev/null 2>&1 || true
-wineserver -p </dev/null >/dev/null 2>&1 &
-wine wineboot -i </dev/null >/dev/null 2>&1 || true
+if ! wine_server_running; then
+  started_server=1
+  wine_server_start
+fi
 
 ctest --test-dir "$build" --output-on-failure -j"$jobs" || status=1
 exit $status
