@@ -74,7 +74,8 @@ bool CutCalls(const std::vector<std::string>& words, std::vector<std::vector<std
     }
     if (!w.empty() && (w.front() == ',' || w.back() == ',')) {
       if (error)
-        *error = "a comma glued to \"" + w + "\": put blanks around the , between calls, or quote the text as a Lingo string ('\"" + w + "\"')";
+        *error = "a comma glued to \"" + w + "\": put blanks around the , between calls, or pass the text " +
+                 "as a Lingo string quoted for the shell ('\"" + w + "\"')";
       return false;
     }
     calls->back().push_back(w);
