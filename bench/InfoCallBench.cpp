@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
       const double direct = MicrosecondsPerCall(count, [&] { c.direct(c.path); });
       values.ValueRelease(&args[1]);
       const std::string call = std::string(c.method) + "(\"" + c.path + "\") = " + std::to_string(answer);
-      std::printf("%-40s %12.3f %12.3f %8.2f\n", call.c_str(), viaPlugin, direct, direct > 0 ? viaPlugin / direct : 0.0);
+      const double ratio = direct > 0 ? viaPlugin / direct : 0.0;
+      std::printf("%-40s %12.3f %12.3f %8.2f\n", call.c_str(), viaPlugin, direct, ratio);
     }
   }
   return exitCode;
