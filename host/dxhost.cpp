@@ -162,7 +162,7 @@ bool TakeCallOptions(host::StandInHost& h, Args words, CallOptions* options, Arg
   return true;
 }
 
-// Checks every call before any runs: a mistake stops them all, so that no call half done.
+// Checks every call before any runs: a mistake stops them all before anything has changed.
 bool CheckCalls(host::ScriptSession& session, host::HostValues& values, const std::vector<Args>& calls) {
   bool ok = true;
   for (const Args& call : calls) {
