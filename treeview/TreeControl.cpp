@@ -272,6 +272,7 @@ void TBTreeView::Forget(Node* root) {
 }
 
 void TBTreeView::Hide(Node* root) {
+  if (dragHooks.removing) dragHooks.removing(root);
   if (!root->viewItem) return;
   Raise quiet(quiet_);
   DeferRedraw();
@@ -285,6 +286,7 @@ void TBTreeView::Hide(Node* root) {
 }
 
 void TBTreeView::HideAll() {
+  if (dragHooks.removing) dragHooks.removing(nullptr);
   Raise quiet(quiet_);
   BeginUpdate();
   SendMessageA(tree_, TVM_SELECTITEM, TVGN_CARET, 0);

@@ -61,6 +61,13 @@ class TBTreeView : public TreeBackend {
     dragAutomatic = value != 0;
   }
   bool dragAutomatic = false;
+  // What the drag manager hears of the control: the user began dragging Node with the left
+  // button, and Root with its subtree (null: every node) is about to leave the tree.
+  struct DragHooks {
+    std::function<void(Node*)> begin;
+    std::function<void(const Node* root)> removing;
+  };
+  DragHooks dragHooks;
 
   Node* FindNodeByPath(const std::string& path) const { return model_.FindNodeByPath(path); }
   Node* NodeByIndex(int32_t index) { return model_.NodeByIndex(index); }

@@ -93,6 +93,11 @@ LRESULT TBTreeView::OnNotify(NMHDR* header) {
       if (!quiet_ && events.expanded) events.expanded(node, node->Expanded());
       return 0;
     }
+    case TVN_BEGINDRAGA: {
+      Node* node = NodeFromItem(reinterpret_cast<NMTREEVIEWA*>(header)->itemNew.hItem);
+      if (node && dragHooks.begin) dragHooks.begin(node);
+      return 0;
+    }
     case TVN_BEGINLABELEDITA: {
       Node* node = NodeFromItem(reinterpret_cast<NMTVDISPINFOA*>(header)->item.hItem);
       if (!node) return TRUE;
