@@ -47,6 +47,8 @@ void TreeDragTest::SetUpTestSuite() {
   // Topmost, so that the point under the cursor is ours whatever else the session shows.
   window_ = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "drag test", WS_POPUP | WS_VISIBLE, 200, 100, 720, 460, nullptr,
                             nullptr, GetModuleHandleA(nullptr), nullptr);
+  // Real keys and clicks go to the foreground window.
+  SetForegroundWindow(window_);
 }
 
 void TreeDragTest::TearDownTestSuite() {
@@ -94,9 +96,28 @@ void TreeDragTest::Fill(int n, const std::string& outline, uint8_t typeDragDrop)
   Pump();
 }
 
+void TreeDragTest::PumpUntil(const std::function<bool()>& done) {
+  const DWORD start = GetTickCount();
+  while (!done() && GetTickCount() - start < 2000) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    Pump();
+  }
+}
+
+void TreeDragTest::PressKey(WORD key) {
+  INPUT strokes[2] = {};
+  for (INPUT& stroke : strokes) {
+    stroke.type = INPUT_KEYBOARD;
+    stroke.ki.wVk = key;
+  }
+  strokes[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, strokes, sizeof(INPUT));
+}
+
 std::string TreeDragTest::Outline(int n) { return ModelOutline(View(n).Nodes()); }
 
 POINT TreeDragTest::PointOf(int n, const std::string& path) {
+  Pump();  // the control lays its items out again once redraw is back on
   const tavix::Node* node = View(n).FindNodeByPath(path);
   EXPECT_TRUE(node) << path;
   if (!node) return {};
