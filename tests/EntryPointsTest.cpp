@@ -334,7 +334,10 @@ TEST(TavixPlugins, EachListsItsClassesThenItsRegisterClass) {
       {"TavixTreeView.x32",
        {"{54A9925D-7730-444F-A293-DBE1A4956468} IClassFactory", "{54A9925D-7730-444F-A293-DBE1A4956468} IXtraRegister"}},
       {"TavixWebBrowser.x32",
-       {"{A5EC7E2F-096F-4CC8-8A50-E5959869F82C} IClassFactory", "{A5EC7E2F-096F-4CC8-8A50-E5959869F82C} IXtraRegister"}},
+       {"{88D7F394-B16C-4A0A-A758-525D2A4B850B} IClassFactory", "{88D7F394-B16C-4A0A-A758-525D2A4B850B} IXtraAsset",
+        "{D071435F-FE62-4841-969B-4AF6FA370D02} IClassFactory", "{D071435F-FE62-4841-969B-4AF6FA370D02} IXtraSpriteActor",
+        "{005E7229-7AFC-4659-8A19-BAC9D0BD3A2D} IClassFactory", "{005E7229-7AFC-4659-8A19-BAC9D0BD3A2D} IXtraPropertyPage",
+        "{A5EC7E2F-096F-4CC8-8A50-E5959869F82C} IClassFactory", "{A5EC7E2F-096F-4CC8-8A50-E5959869F82C} IXtraRegister"}},
   };
   for (const auto& p : plugins) {
     SCOPED_TRACE(p.file);
