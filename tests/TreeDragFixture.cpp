@@ -114,7 +114,7 @@ void TreeDragTest::PressKey(WORD key) {
   SendInput(2, strokes, sizeof(INPUT));
 }
 
-std::string TreeDragTest::Outline(int n) { return ModelOutline(View(n).Nodes()); }
+std::string TreeDragTest::Outline(int n) { return sides_[n].view ? ModelOutline(View(n).Nodes()) : "(gone)"; }
 
 POINT TreeDragTest::PointOf(int n, const std::string& path) {
   Pump();  // the control lays its items out again once redraw is back on

@@ -314,6 +314,62 @@ TEST_F(TreeDragTest, ATreeThatDoesNotDragByItselfDragsWhenTheProgramStartsIt) {
                              "1 DragDrop(Green, Green, Red, Red)", "1 EndDrag()"}));
 }
 
+TEST_F(TreeDragTest, HandlersThatDeleteTheNodesOrEndATreeLeaveTheDragSound) {
+  // The DragOver handler clears the tree it is over, the dragged node with it.
+  Fill(0, "Red,Green,Blue", 2);
+  View(0).acceptDrop = true;
+  Recorder(0).onDragOver = [this] {
+    View(0).acceptDrop = true;
+    View(0).Nodes().Clear();
+  };
+  PressAndPull(0, "Blue");
+  MoveTo(0, PointOf(0, "Red"));
+  EXPECT_TRUE(Site(0).DragOverIdle());
+  EXPECT_EQ(Site(0).LastDragOverTarget(), nullptr);
+  Release();
+  EXPECT_EQ(record_, (Record{"1 NodeSelected(Blue)", "1 StartDrag(Blue)", "1 DragOver(Blue, Blue, Red, Red)",
+                             "1 EndDrag()"}));
+  EXPECT_FALSE(View(0).dragging);
+
+  // The tree under the cursor ends in its handler: the drag goes on and ends without a drop.
+  TearDown();
+  record_.clear();
+  SetUp();
+  Fill(0, "Fruit,Veg", 1);
+  Fill(1, "Red,Blue", 1);
+  View(0).acceptDrop = true;
+  Recorder(1).onDragOver = [this] {
+    sides_[1].site.reset();
+    sides_[1].view.reset();
+  };
+  PressAndPull(0, "Fruit");
+  const POINT red = PointOf(1, "Red");
+  MoveTo(1, red);
+  EXPECT_TRUE(tavix::tree_drag::Active());
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_NO));
+  MoveTo(0, PointOf(0, "Veg"));
+  Release();
+  EXPECT_EQ(Outline(0), "Fruit,Veg");
+  EXPECT_EQ(record_.back(), "1 EndDrag()");
+
+  // The source tree ends while the other tree's handler runs: nobody is left to hear of the end.
+  TearDown();
+  record_.clear();
+  SetUp();
+  Fill(0, "Fruit,Veg", 1);
+  Fill(1, "Red,Blue", 1);
+  Recorder(1).onDragOver = [this] {
+    sides_[0].site.reset();
+    sides_[0].view.reset();
+  };
+  PressAndPull(0, "Fruit");
+  MoveTo(1, PointOf(1, "Red"));
+  EXPECT_FALSE(tavix::tree_drag::Active());
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(record_, (Record{"1 NodeSelected(Fruit)", "1 StartDrag(Fruit)", "2 DragOver(Fruit, Fruit, Red, Red)"}));
+  EXPECT_EQ(Outline(1), "Red,Blue");
+}
+
 // The user's own hand: press, pull, move onto the other tree, release.
 TEST_F(TreeDragTest, ARealDragFromOneTreeToTheOther) {
   Fill(0, "Fruit,Veg", 1);
