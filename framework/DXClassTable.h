@@ -25,6 +25,13 @@ struct DXClassTableEntry {
   ComPtr<IDXScriptFunctions> ScriptFunctions;  // a script class's function table, made at its first instance
 };
 
+// An initializer the host started: the instance kept, and the class it was started for. A stop
+// empties the entry; the class ID stays.
+struct DXInitializerEntry {
+  ComPtr<IDXInitializer> Initializer;
+  GUID ClassID{};
+};
+
 // The framework's process-wide tables and values, all in one place so that the stop releases
 // them all; the kinds keep theirs here too.
 struct DXProcessState {
@@ -42,6 +49,8 @@ struct DXProcessState {
   TDXClassRef creatingClass = nullptr;
   TDXAsset* creatingAsset = nullptr;  // the member whose sprite or transition actor is being made
   std::string moduleFileName;
+  // Appended at each start notification, never shortened.
+  std::vector<DXInitializerEntry> initializers;
 };
 
 DXProcessState& DXState();

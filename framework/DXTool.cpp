@@ -1,0 +1,43 @@
+#include "DXTool.h"
+
+#include "DXClassTable.h"
+#include "DXRegistryWriter.h"
+
+namespace dx {
+
+long TDXTool::RegisterEntries(DXRegistryWriter& writer, const DXClassTableEntry& entry) {
+  TDXToolInfo info;
+  entry.Class->getToolInfo(info);
+  if (HRESULT status = writer.AddEntry(entry.ClassID, IID_IXtraTool)) return status;
+  if (HRESULT status = writer.PutString("displayNameString", info.DisplayName)) return status;
+  if (HRESULT status = writer.PutString("displayCategoryString", info.DisplayCategory)) return status;
+  return writer.PutInteger("alwaysEnabled", 0);
+}
+
+bool TDXTool::IsEnabled() { return true; }
+void TDXTool::Execute() {}
+
+void* TDXTool::FindInterface(const GUID& iid) {
+  if (SameGuid(iid, IID_IXtraTool)) return static_cast<IXtraTool*>(&tool_);
+  return TDXClass::FindInterface(iid);
+}
+
+HRESULT TDXTool::HostInvoke() {
+  EnterContext();
+  try {
+    Execute();
+  } catch (...) {
+    // A tool that fails still hands the host back its context.
+  }
+  LeaveContext();
+  return dxrOK;
+}
+
+HRESULT TDXTool::HostGetEnabled(int32_t* enabled) {
+  if (!enabled) return dxrOK;
+  *enabled = 0;
+  *enabled = IsEnabled() ? 1 : 0;
+  return dxrOK;
+}
+
+}  // namespace dx
