@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "KindsCommand.h"
 #include "MemberCommand.h"
 #include "MovieOptions.h"
 #include "PageCommand.h"
@@ -140,6 +141,9 @@ const Command kCommands[] = {
      &Call},
     {"member", host::kMemberCommandUsage, &host::MemberCommand},
     {"page", host::kPageCommandUsage, &host::PageCommand},
+    {"initializer", host::kInitializerCommandUsage, &host::InitializerCommand},
+    {"tool", host::kToolCommandUsage, &host::ToolCommand},
+    {"transition", host::kTransitionCommandUsage, &host::TransitionCommand},
 };
 
 int Usage() {
