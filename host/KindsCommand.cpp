@@ -32,9 +32,14 @@ bool IsTransitionMember(const HostDict& dict) {
 
 // The class of the plug-in's first entry for iid that wanted names (by class ID, or by the text
 // under nameKey), or of the first such entry when wanted is empty.
-bool FindKindClass(StandInHost& host, const GUID& iid, const char* nameKey, bool (*accept)(const HostDict&),
-                   const std::string& wanted, GUID* out) {
-  if (host.Registry().Entries().empty() && host.Register() != 0) return false;
+bool FindKindClass(StandInHost& host, const char* kind, const GUID& iid, const char* nameKey,
+                   bool (*accept)(const HostDict&), const std::string& wanted, GUID* out) {
+  if (host.Registry().Entries().empty()) {
+    if (HRESULT status = host.Register()) {
+      std::fprintf(stderr, "dxhost: registration failed: 0x%08lX\n", static_cast<unsigned long>(status));
+      return false;
+    }
+  }
   GUID byId{};
   const bool isId = ParseGuid(wanted, &byId);
   for (const auto& e : host.Registry().Entries()) {
@@ -45,9 +50,16 @@ bool FindKindClass(StandInHost& host, const GUID& iid, const char* nameKey, bool
       return true;
     }
   }
-  std::fprintf(stderr, "dxhost: %s\n", wanted.empty() ? "the plug-in registers no class of that kind"
-                                                      : ("no such class: " + wanted).c_str());
+  if (wanted.empty())
+    std::fprintf(stderr, "dxhost: the plug-in registers no %s\n", kind);
+  else
+    std::fprintf(stderr, "dxhost: no %s %s\n", kind, wanted.c_str());
   return false;
+}
+
+int Usage(const char* usage) {
+  std::fprintf(stderr, "usage: dxhost %s\n", usage);
+  return 2;
 }
 
 // Prints what the plug-in wrote to the message window since the last step.
@@ -93,8 +105,9 @@ bool ParseTransitionOptions(const Args& args, TransitionOptions* o) {
 
 int InitializerCommand(StandInHost& host, const Args& args) {
   GUID classID{};
-  if (args.size() > 1) return 2;
-  if (!FindKindClass(host, dx::IID_IXtraInitStart, nullptr, nullptr, args.empty() ? "" : args[0], &classID))
+  if (args.size() > 1) return Usage(kInitializerCommandUsage);
+  if (!FindKindClass(host, "initializer class", dx::IID_IXtraInitStart, nullptr, nullptr, args.empty() ? "" : args[0],
+                     &classID))
     return 1;
   const HRESULT start = NotifyInitializer(host, classID, true);
   PrintStatus("start", start);
@@ -107,8 +120,9 @@ int InitializerCommand(StandInHost& host, const Args& args) {
 
 int ToolCommand(StandInHost& host, const Args& args) {
   GUID classID{};
-  if (args.size() > 1) return 2;
-  if (!FindKindClass(host, dx::IID_IXtraTool, "displayNameString", nullptr, args.empty() ? "" : args[0], &classID))
+  if (args.size() > 1) return Usage(kToolCommandUsage);
+  if (!FindKindClass(host, "tool class", dx::IID_IXtraTool, "displayNameString", nullptr, args.empty() ? "" : args[0],
+                     &classID))
     return 1;
   XtraTool tool(host, classID);
   if (!tool.Ready()) {
@@ -126,12 +140,10 @@ int ToolCommand(StandInHost& host, const Args& args) {
 
 int TransitionCommand(StandInHost& host, const Args& args) {
   TransitionOptions o;
-  if (!ParseTransitionOptions(args, &o)) {
-    std::fprintf(stderr, "usage: dxhost %s\n", kTransitionCommandUsage);
-    return 2;
-  }
+  if (!ParseTransitionOptions(args, &o)) return Usage(kTransitionCommandUsage);
   GUID classID{};
-  if (!FindKindClass(host, dx::IID_IXtraAsset, "symbolString", &IsTransitionMember, o.memberClass, &classID))
+  if (!FindKindClass(host, "transition member class", dx::IID_IXtraAsset, "symbolString", &IsTransitionMember,
+                     o.memberClass, &classID))
     return 1;
   XtraTransition transition(host, classID);
   if (!transition.Ready()) {
