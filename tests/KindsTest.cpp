@@ -412,4 +412,14 @@ TEST_F(KindsTest, EachKindRegistersItsEntriesAsLastRecorded) {
   EXPECT_EQ(host::RegistryTranscript(host_->Registry()), GoldenText("KindsPluginRegistry.txt"));
 }
 
+TEST_F(KindsTest, ARaisingTransitionInfoFailsRegistrationAndWritesNothingAfter) {
+  State().raiseInTransitionInfo = TRUE;
+  EXPECT_EQ(host_->Register(), dx::dxrOutOfMemory);
+  for (const auto& e : host_->Registry().Entries()) {
+    EXPECT_FALSE(dx::SameGuid(e.classID, kindsprobe::CLSID_WipeMember));
+    EXPECT_FALSE(dx::SameGuid(e.classID, kindsprobe::CLSID_OrphanMember));
+  }
+  EXPECT_FALSE(host_->Registry().Entries().empty()) << "the entries before it stay";
+}
+
 }  // namespace
