@@ -7,7 +7,7 @@
 #include "DXArgList.h"
 #include "DXAwEvents.h"
 #include "DXClassTable.h"
-#include "DXDrawingState.h"
+#include "DXDCState.h"
 #include "DXMovie.h"
 #include "DXRegistryWriter.h"
 #include "DXText.h"
@@ -366,7 +366,7 @@ HRESULT TDXAsset::HostDrawThumbnail(IMoaMmGC* gc, const HostRect* rect) {
   GCNativeInfo native{};
   gc->GetNativeInfo(&native);
   if (!native.hdc) return dxrOK;
-  DXDrawingState state(native.hdc);
+  DXSavedDCState state(native.hdc);
   DrawThumbnail(native.hdc, DXRect{rect->left, rect->top, rect->right, rect->bottom});
   return dxrOK;
 }

@@ -119,11 +119,8 @@ void DXFrameworkStop(bool processEnding) {
   if (processEnding) {
     // The host is being torn down: objects it handed us may be gone, so nothing is released.
     for (auto& entry : s.classes) entry.ScriptFunctions.Detach();
-    for (auto& entry : s.initializers) entry.Initializer.Detach();
+    for (auto& entry : s.initializers) entry.initializer.Detach();
   }
-  // Initializers never stopped end before the rest of the state goes, which their ends may read.
-  std::vector<DXInitializerEntry> initializers = std::move(s.initializers);
-  initializers.clear();
   // Every process-wide table and value lives in the state: all of it goes back to as at load.
   s = DXProcessState{};
   gSearch = nullptr;

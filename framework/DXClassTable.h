@@ -25,11 +25,10 @@ struct DXClassTableEntry {
   ComPtr<IDXScriptFunctions> ScriptFunctions;  // a script class's function table, made at its first instance
 };
 
-// An initializer the host started: the instance kept, and the class it was started for. A stop
-// empties the entry; the class ID stays.
+// One initializer the host started: the instance made for it, kept until its stop.
 struct DXInitializerEntry {
-  ComPtr<IDXInitializer> Initializer;
-  GUID ClassID{};
+  ComPtr<IDXInitializer> initializer;  // empty once stopped
+  GUID classID{};
 };
 
 // The framework's process-wide tables and values, all in one place so that the stop releases
@@ -49,8 +48,10 @@ struct DXProcessState {
   TDXClassRef creatingClass = nullptr;
   TDXAsset* creatingAsset = nullptr;  // the member whose sprite or transition actor is being made
   std::string moduleFileName;
-  // Appended at each start notification, never shortened.
   std::vector<DXInitializerEntry> initializers;
+  // At playback the plug-in's begin-sprite events wait while the movie stands at frame 1, until
+  // an end-sprite event or a begin at a later frame opens this gate for every sprite.
+  bool spriteBeginGate = false;
 };
 
 DXProcessState& DXState();

@@ -14,37 +14,38 @@ void TDXInitializer::Initialize() {}
 void TDXInitializer::Finalize() {}
 
 void* TDXInitializer::FindInterface(const GUID& iid) {
-  if (SameGuid(iid, IID_IDXInitializer)) return static_cast<IDXInitializer*>(&kept_);
   if (SameGuid(iid, IID_IXtraInitStart)) return static_cast<IXtraInitStart*>(&start_);
   if (SameGuid(iid, IID_IXtraInitStop)) return static_cast<IXtraInitStop*>(&stop_);
+  if (SameGuid(iid, IID_IDXInitializer)) return static_cast<IDXInitializer*>(&initializer_);
   return TDXClass::FindInterface(iid);
 }
 
-HRESULT TDXInitializer::HostStart() {
+GUID TDXInitializer::OwnClassID() const {
   const HostInstanceRecord* record = HostInstance();
+  return record && record->ClassID ? *record->ClassID : GUID{};
+}
+
+HRESULT TDXInitializer::HostStart() {
+  const GUID classID = OwnClassID();
   ComPtr<IHostCallback> callback = HostCallback();
-  if (!record || !record->ClassID || !callback) return dxrUnknownClass;
-  const GUID classID = *record->ClassID;
+  if (!callback) return dxrUnknownClass;
   void* made = nullptr;
   const HRESULT status = callback->CreateInstance(&classID, &IID_IXtraInitStart, &made);
-  // The table holds the new instance through IDXInitializer; the host's reference goes.
-  const auto started = ComPtr<IUnknown>::Adopt(static_cast<IUnknown*>(made));
+  // The new instance's start interface is the host's to give back; the table keeps its own.
+  auto started = ComPtr<IXtraInitStart>::Adopt(static_cast<IXtraInitStart*>(made));
   if (status != dxrOK) return status;
-  if (!started) return dxrOutOfMemory;
-  ComPtr<IDXInitializer> initializer = QueryAs<IDXInitializer>(started.Get(), IID_IDXInitializer);
+  auto initializer = QueryAs<IDXInitializer>(started.Get(), IID_IDXInitializer);
   if (!initializer) return dxrNoInterface;
-  DXState().initializers.push_back({initializer, classID});
+  DXState().initializers.push_back(DXInitializerEntry{initializer, classID});
   return initializer->Initialize();
 }
 
 HRESULT TDXInitializer::HostStop() {
-  const HostInstanceRecord* record = HostInstance();
-  if (!record || !record->ClassID) return dxrOK;
+  const GUID classID = OwnClassID();
+  // The first started one of the class not stopped yet: a second stop finds none.
   for (DXInitializerEntry& entry : DXState().initializers) {
-    // A stopped entry keeps its class ID but no instance: a second stop passes it by.
-    if (!entry.Initializer || !SameGuid(entry.ClassID, *record->ClassID)) continue;
-    // Out of the table before Finalize runs, which may start or stop initializers itself.
-    const ComPtr<IDXInitializer> initializer = std::move(entry.Initializer);
+    if (!entry.initializer || !SameGuid(entry.classID, classID)) continue;
+    ComPtr<IDXInitializer> initializer = std::move(entry.initializer);
     return initializer->Finalize();
   }
   return dxrOK;

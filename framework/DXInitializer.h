@@ -1,6 +1,6 @@
-// TDXInitializer: the base of classes the host notifies when it starts and stops. The start
-// notification has the host make a second instance of the class, which the process-wide
-// initializer table keeps (and initializes) until the stop notification finalizes and releases it.
+// TDXInitializer: the base of classes the host notifies when it starts and stops. The start makes
+// a second instance of the class that lives in the process-wide initializer table and is
+// initialized; the stop finalizes and releases it.
 #pragma once
 
 #include "DXClass.h"
@@ -10,43 +10,45 @@ namespace dx {
 class TDXInitializer : public TDXClass {
   DX_KIND_BASE(TDXInitializer, TDXClass, DXKind::Initializer)
 
-  // Two entries, IXtraInitStart then IXtraInitStop, with no keys.
+  // Its two entries, start then stop, with no keys.
   static long RegisterEntries(DXRegistryWriter& writer, const DXClassTableEntry& entry);
 
-  // Virtual operations in slot order; both run in the kept instance, not the notified one.
+  // Virtual operations, run in the instance the table keeps.
   virtual void Initialize();
   virtual void Finalize();
 
-  // What the host-facing operations run. Start gives the host's create-instance status, or
-  // Initialize's; Stop gives Finalize's, or 0 when no started instance of the class is left.
+  // The host's notifications and the framework's own initializer interface.
   HRESULT HostStart();
   HRESULT HostStop();
+  HRESULT HostInitialize() { return Initialize(), dxrOK; }
+  HRESULT HostFinalize() { return Finalize(), dxrOK; }
 
  protected:
   void* FindInterface(const GUID& iid) override;
 
  private:
-  // A raising Initialize or Finalize gives the host a failure status.
-  class Kept final : public DXHostInterface<IDXInitializer> {
+  class StartInterface final : public DXHostInterface<IXtraInitStart> {
    public:
     using DXHostInterface::DXHostInterface;
-    HRESULT __stdcall Initialize() override { return Forward<&TDXInitializer::Initialize>(dxrOutOfMemory); }
-    HRESULT __stdcall Finalize() override { return Forward<&TDXInitializer::Finalize>(dxrOutOfMemory); }
+    HRESULT __stdcall Start() override { return Forward<&TDXInitializer::HostStart>(dxrInvokeFailed); }
   };
-  class StartNotice final : public DXHostInterface<IXtraInitStart> {
+  class StopInterface final : public DXHostInterface<IXtraInitStop> {
    public:
     using DXHostInterface::DXHostInterface;
-    HRESULT __stdcall Start() override { return Forward<&TDXInitializer::HostStart>(dxrOutOfMemory); }
+    HRESULT __stdcall Stop() override { return Forward<&TDXInitializer::HostStop>(dxrInvokeFailed); }
   };
-  class StopNotice final : public DXHostInterface<IXtraInitStop> {
+  class InitializerInterface final : public DXHostInterface<IDXInitializer> {
    public:
     using DXHostInterface::DXHostInterface;
-    HRESULT __stdcall Stop() override { return Forward<&TDXInitializer::HostStop>(dxrOutOfMemory); }
+    HRESULT __stdcall Initialize() override { return Forward<&TDXInitializer::HostInitialize>(dxrInvokeFailed); }
+    HRESULT __stdcall Finalize() override { return Forward<&TDXInitializer::HostFinalize>(dxrInvokeFailed); }
   };
 
-  Kept kept_{this};
-  StartNotice start_{this};
-  StopNotice stop_{this};
+  GUID OwnClassID() const;
+
+  StartInterface start_{this};
+  StopInterface stop_{this};
+  InitializerInterface initializer_{this};
 };
 
 }  // namespace dx

@@ -27,16 +27,15 @@ HRESULT TDXTool::HostInvoke() {
   try {
     Execute();
   } catch (...) {
-    // A tool that fails still hands the host back its context.
+    // The invocation still ends inside the context it entered, and answers 0.
   }
   LeaveContext();
   return dxrOK;
 }
 
-HRESULT TDXTool::HostGetEnabled(int32_t* enabled) {
-  if (!enabled) return dxrOK;
-  *enabled = 0;
-  *enabled = IsEnabled() ? 1 : 0;
+HRESULT TDXTool::HostGetEnabled(int32_t* out) {
+  const bool enabled = IsEnabled();
+  if (out) *out = enabled ? 1 : 0;
   return dxrOK;
 }
 

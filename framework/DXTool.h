@@ -1,5 +1,4 @@
-// TDXTool: the base of tool classes the host invokes from its menu and asks whether they are
-// enabled.
+// TDXTool: the base of tool classes the host invokes from its menus.
 #pragma once
 
 #include "DXClass.h"
@@ -11,18 +10,16 @@ class TDXTool : public TDXClass {
 
   // Every tool class gives its display name and category.
   static DXRequiredClassOp GetToolInfo(TDXToolInfo&) { return {}; }
-  // The tool entry: its names and "alwaysEnabled" 0, so that the host asks each time.
+  // Its names, and "alwaysEnabled" 0 so that the host asks.
   static long RegisterEntries(DXRegistryWriter& writer, const DXClassTableEntry& entry);
 
-  // Virtual operations in slot order.
+  // Virtual operations.
   virtual bool IsEnabled();
   // The tool's action, run inside the host context.
   virtual void Execute();
 
-  // What the host-facing operations run.
   HRESULT HostInvoke();
-  // Enabled gets 1 or 0 (0 also when IsEnabled raises).
-  HRESULT HostGetEnabled(int32_t* enabled);
+  HRESULT HostGetEnabled(int32_t* out);
 
  protected:
   void* FindInterface(const GUID& iid) override;
@@ -32,11 +29,8 @@ class TDXTool : public TDXClass {
    public:
     using DXHostInterface::DXHostInterface;
     HRESULT __stdcall Invoke() override { return Forward<&TDXTool::HostInvoke>(dxrOK); }
-    HRESULT __stdcall GetEnabled(int32_t* enabled) override {
-      return Forward<&TDXTool::HostGetEnabled>(dxrOK, enabled);
-    }
+    HRESULT __stdcall GetEnabled(int32_t* out) override { return Forward<&TDXTool::HostGetEnabled>(dxrOK, out); }
   };
-
   Tool tool_{this};
 };
 

@@ -1,37 +1,9 @@
 #include "DXTransition.h"
 
-#include <cstdint>
-#include <limits>
-
-#include "DXDrawingState.h"
+#include "DXDCState.h"
 #include "DXRegistryWriter.h"
 
 namespace dx {
-
-namespace {
-
-HDC DCOf(IMoaMmGC* gc) {
-  if (!gc) return nullptr;
-  GCNativeInfo native{};
-  return gc->GetNativeInfo(&native) == dxrOK ? native.hdc : nullptr;
-}
-
-DXRect RectOf(const HostRect* rect) {
-  return rect ? DXRect{rect->left, rect->top, rect->right, rect->bottom} : DXRect{};
-}
-
-// The area's width and height; false when either does not fit 32 bits (a hostile rectangle).
-bool AreaSize(const DXRect& r, int32_t* width, int32_t* height) {
-  const int64_t w = int64_t{r.right} - r.left;
-  const int64_t h = int64_t{r.bottom} - r.top;
-  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-  if (w < -kMax || w > kMax || h < -kMax || h > kMax) return false;
-  *width = static_cast<int32_t>(w);
-  *height = static_cast<int32_t>(h);
-  return true;
-}
-
-}  // namespace
 
 long TDXTransitionAsset::RegisterEntries(DXRegistryWriter& writer, const DXClassTableEntry& entry) {
   const TDXAssetInfo info = AssetInfoOf(entry.Class, true);
@@ -48,6 +20,20 @@ long TDXTransitionAsset::RegisterEntries(DXRegistryWriter& writer, const DXClass
   return PutAssetIcons(writer, info);
 }
 
+namespace {
+
+HDC DCOf(IMoaMmGC* gc) {
+  GCNativeInfo info{};
+  if (gc) gc->GetNativeInfo(&info);
+  return info.hdc;
+}
+
+RECT ToRect(const HostRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+
+}  // namespace
+
+TDXTransitionAsset::TDXTransitionAsset() { TDXTransitionAsset::InitFromAssetInfo(); }
+
 void TDXTransitionAsset::InitFromAssetInfo() {
   Width = 0;
   Height = 0;
@@ -60,32 +46,36 @@ HRESULT TDXTransitionAsset::NewXActor(void** actor) {
   return CreateActor(info.TransitionClass, IID_IXtraTransitionActor, actor);
 }
 
-TDXTransition::~TDXTransition() { FreeSnapshot(); }
+TDXTransition::TDXTransition() { Asset.Reset(CreatingAsset()); }
 
-bool TDXTransition::Step(HBITMAP, HDC, HDC, HDC, const DXRect&, int32_t, int32_t, int32_t) { return true; }
-void TDXTransition::Start(HBITMAP, HDC, int32_t, int32_t, const DXRect&) {}
-void TDXTransition::Finish() {}
+// An actor the host ends in the middle of a transition leaves no snapshot behind.
+TDXTransition::~TDXTransition() { FreeSnapshot(); }
 
 void* TDXTransition::FindInterface(const GUID& iid) {
   if (SameGuid(iid, IID_IXtraTransitionActor)) return static_cast<IXtraTransitionActor*>(&actor_);
   return TDXClass::FindInterface(iid);
 }
 
+bool TDXTransition::Step(HBITMAP, HDC, HDC, HDC, const RECT&, int32_t, int32_t, int32_t) { return true; }
+void TDXTransition::Start(HBITMAP, HDC, int32_t, int32_t, const RECT&) {}
+void TDXTransition::Finish() {}
+
 void TDXTransition::FreeSnapshot() {
-  // The context first: it lets go of the bitmap selected into it.
+  // The DC first, then the bitmap selected into it.
   if (SnapshotDC) DeleteDC(SnapshotDC);
-  SnapshotDC = nullptr;
   if (Snapshot) DeleteObject(Snapshot);
+  SnapshotDC = nullptr;
   Snapshot = nullptr;
 }
 
-HRESULT TDXTransition::HostBegin(IMoaMmGC* gc, int32_t, const HostRect* hostRect, int32_t) {
-  // A second begin starts afresh.
+HRESULT TDXTransition::HostBegin(IMoaMmGC* gc, int32_t, const HostRect* rect, int32_t) {
+  // A second begin starts over: the first snapshot goes.
   FreeSnapshot();
-  const HDC dc = DCOf(gc);
-  const DXRect rect = RectOf(hostRect);
-  int32_t width = 0, height = 0;
-  if (!dc || !hostRect || !AreaSize(rect, &width, &height)) return dxrOutOfMemory;
+  HDC dc = DCOf(gc);
+  if (!dc || !rect) return dxrInvokeFailed;
+  const RECT area = ToRect(*rect);
+  const int32_t width = area.right - area.left, height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) return dxrInvokeFailed;
   Snapshot = CreateCompatibleBitmap(dc, width, height);
   SnapshotDC = CreateCompatibleDC(dc);
   if (!Snapshot || !SnapshotDC) {
@@ -93,44 +83,42 @@ HRESULT TDXTransition::HostBegin(IMoaMmGC* gc, int32_t, const HostRect* hostRect
     return dxrOutOfMemory;
   }
   SelectObject(SnapshotDC, Snapshot);
-  BitBlt(SnapshotDC, 0, 0, width, height, dc, rect.left, rect.top, SRCCOPY);
-  Start(Snapshot, SnapshotDC, width, height, rect);
+  BitBlt(SnapshotDC, 0, 0, width, height, dc, area.left, area.top, SRCCOPY);
+  Start(Snapshot, SnapshotDC, width, height, area);
   return dxrOK;
 }
 
 HRESULT TDXTransition::HostContinue(IMoaMmGC* destGC, IMoaMmGC* sourceGC, const HostRect* rect,
-                                    const TransitionProgress* progress, int32_t* done) {
-  const HDC sourceDC = DCOf(sourceGC);
-  const HDC destDC = DCOf(destGC);
-  const TransitionProgress p = progress ? *progress : TransitionProgress{};
-  bool finished = true;
-  {
-    DXDrawingState state(destDC);
+                                    const TransitionProgress* progress, int32_t* outDone) {
+  HDC sourceDC = DCOf(sourceGC), destDC = DCOf(destGC);
+  bool done = true;
+  // Nothing to draw on or no area: the transition is over.
+  if (destDC && rect) {
+    const TransitionProgress p = progress ? *progress : TransitionProgress{};
+    DXSavedDCState state(destDC);
     try {
-      finished = Step(Snapshot, SnapshotDC, sourceDC, destDC, RectOf(rect), p.field4, p.field2, p.field1);
+      done = Step(Snapshot, SnapshotDC, sourceDC, destDC, ToRect(*rect), p.field4, p.field2, p.field1);
     } catch (...) {
-      // A step that fails ends the transition.
+      done = true;
     }
   }
-  if (done) *done = finished ? -1 : 0;
+  if (outDone) *outDone = done ? -1 : 0;
   return dxrOK;
 }
 
-HRESULT TDXTransition::HostFinish(IMoaMmGC* destGC, IMoaMmGC* sourceGC, const HostRect* hostRect, int32_t) {
-  const HDC sourceDC = DCOf(sourceGC);
-  const HDC destDC = DCOf(destGC);
-  const DXRect rect = RectOf(hostRect);
-  int32_t width = 0, height = 0;
-  if (sourceDC && destDC && hostRect && AreaSize(rect, &width, &height))
-    BitBlt(destDC, rect.left, rect.top, width, height, sourceDC, rect.left, rect.top, SRCCOPY);
-  HRESULT status = dxrOK;
-  try {
-    Finish();
-  } catch (...) {
-    status = dxrOutOfMemory;
+HRESULT TDXTransition::HostFinish(IMoaMmGC* destGC, IMoaMmGC* sourceGC, const HostRect* rect, int32_t) {
+  struct SnapshotRelease {
+    TDXTransition& self;
+    ~SnapshotRelease() { self.FreeSnapshot(); }
+  } release{*this};
+  HDC sourceDC = DCOf(sourceGC), destDC = DCOf(destGC);
+  if (sourceDC && destDC && rect) {
+    const RECT area = ToRect(*rect);
+    BitBlt(destDC, area.left, area.top, area.right - area.left, area.bottom - area.top, sourceDC, area.left, area.top,
+           SRCCOPY);
   }
-  FreeSnapshot();
-  return status;
+  Finish();
+  return dxrOK;
 }
 
 }  // namespace dx

@@ -3,18 +3,22 @@
 #include <cstdio>
 
 #include "DXText.h"
+#include "HostTransition.h"
 #include "XtraKinds.h"
 
 namespace host {
 
 const char* const kInitializerCommandUsage =
-    "initializer PLUGIN [CLASS]  the start, then the stop notification of an initializer class";
+    "initializer PLUGIN [CLASS]\n"
+    "                    the start, then the stop notification of an initializer class (its class ID)";
 const char* const kToolCommandUsage =
-    "tool PLUGIN [CLASS]         whether a tool is enabled (CLASS: its display name or class ID), then its invocation";
+    "tool PLUGIN [CLASS]\n"
+    "                    whether a tool is enabled (CLASS: its display name or class ID), then its\n"
+    "                    invocation";
 const char* const kTransitionCommandUsage =
     "transition PLUGIN [CLASS] [--size WxH] [--steps N] [--frames PREFIX]\n"
-    "                              a transition member's transition (CLASS: its symbol or class ID) from a black\n"
-    "                              stage to a white image, N steps (10); the stage saved after each step";
+    "                    a transition member's transition (CLASS: its symbol or class ID) from a\n"
+    "                    black stage to a white image in N steps (10); the stage saved after each";
 
 namespace {
 
@@ -159,8 +163,9 @@ int TransitionCommand(StandInHost& host, const Args& args) {
     if (!o.frames.empty()) saved = stage.Save(o.frames + "-" + suffix + ".bmp") && saved;
   };
   const dx::HostRect rect{0, 0, o.height, o.width};
+  // The host gives up waiting for a done after the transition's steps.
   const TransitionRun run =
-      transition.Run(stage, incoming, rect, ProgressSequence(o.steps), [&](int step, int32_t done) {
+      RunTransition(transition.Actor(), stage, incoming, rect, o.steps, o.steps, [&](int step, int32_t done) {
         std::printf("step %d done %d\n", step, static_cast<int>(done));
         PrintMessages(host);
         save(std::to_string(step));
@@ -172,7 +177,9 @@ int TransitionCommand(StandInHost& host, const Args& args) {
   PrintMessages(host);
   save("end");
   if (!saved) std::fprintf(stderr, "dxhost: cannot write the frames %s-*.bmp\n", o.frames.c_str());
-  return run.Status() || !saved ? 1 : 0;
+  bool failed = run.begin || run.finish;
+  for (HRESULT status : run.continues) failed = failed || status;
+  return failed || !saved ? 1 : 0;
 }
 
 }  // namespace host

@@ -1,9 +1,8 @@
 // The host's side of the initializer, tool and transition kinds: start and stop notifications,
-// a menu tool invoked and asked whether it is enabled, and a transition run over the stage's
-// image and the new frame's image, each a memory bitmap with a graphic context over it.
+// a menu tool invoked and asked whether it is enabled, and a transition member with its actor
+// (HostTransition runs the transition).
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,20 +34,6 @@ class XtraTool {
   dx::ComPtr<dx::IXtraTool> tool_;
 };
 
-// The progress records the stand-in host hands a transition of steps steps: field1 the step
-// (from 1), field2 the number of steps, field3 0, field4 the share done in percent.
-std::vector<dx::TransitionProgress> ProgressSequence(int32_t steps);
-
-// What one run of a transition gave.
-struct TransitionRun {
-  HRESULT begin = 0;
-  std::vector<int32_t> done;  // Done after each continue call
-  std::vector<HRESULT> continues;
-  HRESULT finish = 0;
-  // The first status that was not 0, or 0.
-  HRESULT Status() const;
-};
-
 // A member of a transition class with the actor it had the host make.
 class XtraTransition {
  public:
@@ -59,13 +44,6 @@ class XtraTransition {
   dx::IXtraTransitionActor* Actor() const { return actor_.Get(); }
   // Ends the actor (the host's reference goes), as when a transition is cut short.
   void EndActor() { actor_.Reset(); }
-
-  // A transition on stage from what it shows to incoming, in rect: begin, a continue with each
-  // progress record in turn until the actor is done or the records run out, then finish.
-  // afterStep runs after each continue call, with the call's number from 1 and its Done.
-  TransitionRun Run(HostBitmap& stage, HostBitmap& incoming, const dx::HostRect& rect,
-                    const std::vector<dx::TransitionProgress>& progress,
-                    const std::function<void(int, int32_t)>& afterStep = nullptr);
 
  private:
   std::string error_;

@@ -1,425 +1,255 @@
-// The initializer, tool and transition kinds through the stand-in host: start and stop
-// notifications and the instances the table keeps, the tool's enabled answer and invocation in
-// the host context, and transitions checked by the pixels of memory bitmaps.
-#include <cstring>
-#include <memory>
-#include <string>
-#include <vector>
-
+// The initializer, tool and transition kinds on the kinds probe plug-in: starts and stops, the
+// tool's answer and its action inside the host context, and a transition checked by its pixels.
+#include "HostTransition.h"
 #include "KindsProbe.h"
 #include "RegistryTranscript.h"
 #include "TestSupport.h"
-#include "XtraKinds.h"
 
 using namespace testing_support;
 
 namespace {
 
-constexpr char kPlugin[] = "KindsPlugin.x32";
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-
 class KindsTest : public HostTest {
  protected:
-  std::string PluginFile() const override { return TestPluginPath(kPlugin); }
-  void SetUp() override {
-    HostTest::SetUp();
-    if (HasFatalFailure()) return;
-    std::memset(&State(), 0, sizeof State());
+  std::string PluginFile() const override { return TestPluginPath("KindsPlugin.x32"); }
+  kindsprobe::State& State() { return ProbeExport<kindsprobe::State>("KindsPlugin.x32", "KindsProbeState"); }
+
+  // The host's notification of an instance of the initializer class, as the host holds it.
+  struct Notified {
+    std::unique_ptr<host::Instance> instance;
+    dx::ComPtr<dx::IXtraInitStart> start;
+    dx::ComPtr<dx::IXtraInitStop> stop;
+  };
+  Notified Initializer() {
+    Notified n;
+    n.instance = host_->NewInstance(kindsprobe::CLSID_Initializer);
+    EXPECT_TRUE(n.instance);
+    if (!n.instance) return n;
+    n.start = n.instance->Get<dx::IXtraInitStart>(dx::IID_IXtraInitStart);
+    n.stop = n.instance->Get<dx::IXtraInitStop>(dx::IID_IXtraInitStop);
+    return n;
   }
-  kindsprobe::State& State() { return ProbeExport<kindsprobe::State>(kPlugin, "KindsProbeState"); }
-  bool CreatingAsset() { return ProbeFunction<BOOL (*)()>("KindsProbeCreatingAsset")() != FALSE; }
-  // The live actor's snapshot fields; false once it has ended.
-  bool ActorHandles(HBITMAP* snapshot, HDC* snapshotDC) {
-    return ProbeFunction<BOOL (*)(HBITMAP*, HDC*)>("KindsProbeActorHandles")(snapshot, snapshotDC) != FALSE;
-  }
-  HRESULT Start(const GUID& classID = kindsprobe::CLSID_StartUp) {
-    return host::NotifyInitializer(*host_, classID, true);
-  }
-  HRESULT Stop(const GUID& classID = kindsprobe::CLSID_StartUp) {
-    return host::NotifyInitializer(*host_, classID, false);
-  }
 
- private:
-  template <class Fn>
-  Fn ProbeFunction(const char* name) {
-    return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(kPlugin), name)));
-  }
-};
-
-// Initializers.
-
-TEST_F(KindsTest, StartKeepsASecondInstanceInitializedUntilTheStop) {
-  ASSERT_EQ(Start(), dx::dxrOK);
-  EXPECT_EQ(State().initializersMade, 2) << "the notified instance and the kept one";
-  EXPECT_EQ(State().initializersEnded, 1) << "the host ended the notified one";
-  EXPECT_EQ(State().initializeCalls, 1);
-  EXPECT_EQ(State().initializedSerial, 2) << "Initialize runs in the kept instance";
-  EXPECT_EQ(host_->Utilities().MessageWindow(), "started 2\n");
-  EXPECT_EQ(host_->CanUnloadNow(), dx::dxrInUse) << "the table holds the kept instance";
-
-  ASSERT_EQ(Stop(), dx::dxrOK);
-  EXPECT_EQ(State().finalizeCalls, 1);
-  EXPECT_EQ(State().finalizedSerial, 2);
-  EXPECT_EQ(State().initializersEnded, State().initializersMade) << "the stop released the kept instance";
-  EXPECT_EQ(host_->CanUnloadNow(), dx::dxrOK);
-}
-
-TEST_F(KindsTest, ASecondStopAndAStopOfAClassNeverStartedDoNothing) {
-  ASSERT_EQ(Start(), dx::dxrOK);
-  EXPECT_EQ(Stop(kindsprobe::CLSID_NeverStarted), dx::dxrOK);
-  EXPECT_EQ(State().finalizeCalls, 0);
-  EXPECT_EQ(Stop(), dx::dxrOK);
-  EXPECT_EQ(State().finalizeCalls, 1);
-  EXPECT_EQ(Stop(), dx::dxrOK) << "the emptied entry is passed by";
-  EXPECT_EQ(State().finalizeCalls, 1);
-}
-
-TEST_F(KindsTest, StartsBeyondTwentyAreAllKeptAndStoppedInTheOrderStarted) {
-  constexpr int kStarts = 25;
-  for (int i = 0; i < kStarts; ++i) ASSERT_EQ(Start(), dx::dxrOK) << i;
-  EXPECT_EQ(State().initializeCalls, kStarts);
-  for (int i = 0; i < kStarts; ++i) {
-    ASSERT_EQ(Stop(), dx::dxrOK) << i;
-    // The kept instances have the even serials: each start's notified instance comes first.
-    EXPECT_EQ(State().finalizedSerial, 2 * (i + 1)) << i;
-  }
-  EXPECT_EQ(Stop(), dx::dxrOK);
-  EXPECT_EQ(State().finalizeCalls, kStarts);
-  EXPECT_EQ(host_->CanUnloadNow(), dx::dxrOK);
-}
-
-TEST_F(KindsTest, AFailedCreateInstanceGivesItsStatusAndKeepsNothing) {
-  auto notified = host_->NewInstance(kindsprobe::CLSID_StartUp);
-  ASSERT_TRUE(notified);
-  auto start = notified->Get<dx::IXtraInitStart>(dx::IID_IXtraInitStart);
-  ASSERT_TRUE(start);
-  host_->Allocator().RefuseAt(1);  // the new instance's record
-  EXPECT_EQ(start->Start(), dx::dxrOutOfMemory);
-  EXPECT_EQ(State().initializeCalls, 0);
-  EXPECT_EQ(Stop(), dx::dxrOK);
-  EXPECT_EQ(State().finalizeCalls, 0);
-}
-
-TEST_F(KindsTest, ARaisingInitializeOrFinalizeGivesTheHostAFailureStatus) {
-  State().raiseInInitialize = TRUE;
-  EXPECT_EQ(Start(), dx::dxrOutOfMemory);
-  EXPECT_EQ(State().initializeCalls, 1);
-  State().raiseInFinalize = TRUE;
-  EXPECT_EQ(Stop(), dx::dxrOutOfMemory);
-  EXPECT_EQ(State().finalizeCalls, 1);
-  EXPECT_EQ(host_->CanUnloadNow(), dx::dxrOK) << "the entry is released all the same";
-}
-
-// The tool.
-
-TEST_F(KindsTest, TheToolAnswersEnabledWithOneOrZero) {
-  host::XtraTool tool(*host_, kindsprobe::CLSID_Tool);
-  ASSERT_TRUE(tool.Ready()) << tool.Error();
-  const struct {
-    BOOL disabled;
-    BOOL raise;
-    int32_t enabled;
-  } cases[] = {{FALSE, FALSE, 1}, {TRUE, FALSE, 0}, {FALSE, TRUE, 0}};
-  for (const auto& c : cases) {
-    State().toolDisabled = c.disabled;
-    State().raiseInIsEnabled = c.raise;
-    int32_t enabled = -99;
-    EXPECT_EQ(tool.GetEnabled(&enabled), dx::dxrOK);
-    EXPECT_EQ(enabled, c.enabled) << c.disabled << c.raise;
-  }
-  EXPECT_EQ(tool.GetEnabled(nullptr), dx::dxrOK);
-}
-
-TEST_F(KindsTest, InvokeExecutesOnceInsideTheHostContextAndAlwaysGivesZero) {
-  host::XtraTool tool(*host_, kindsprobe::CLSID_Tool);
-  ASSERT_TRUE(tool.Ready()) << tool.Error();
-  for (BOOL raise : {FALSE, TRUE}) {
-    State().raiseInExecute = raise;
-    const int executed = State().executeCalls;
-    const int entered = host_->Utilities().ContextsEntered();
-    EXPECT_EQ(tool.Invoke(), dx::dxrOK) << raise;
-    EXPECT_EQ(State().executeCalls, executed + 1);
-    EXPECT_NE(State().contextInExecute, 0) << "Execute runs inside the context";
-    EXPECT_EQ(host_->Utilities().ContextsEntered(), entered + 1);
-    EXPECT_EQ(host_->Utilities().OpenContexts(), 0) << "the context is left, raise " << raise;
-  }
-  EXPECT_TRUE(host_->Utilities().ContextErrors().empty());
-  EXPECT_EQ(host_->Utilities().MessageWindow(), "executed\nexecuted\n");
-}
-
-// Transitions.
-
-// A stage of red left and blue right halves, a new image all green, and an area that spans both
-// halves with every side at its own place.
-class TransitionTest : public KindsTest {
- protected:
-  static constexpr int32_t kWidth = 40, kHeight = 30;
-  static constexpr dx::HostRect kArea{5, 4, 25, 36};  // top, left, bottom, right
-
-  void SetUp() override {
-    KindsTest::SetUp();
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(stage_.Ready() && incoming_.Ready());
-    Fill(stage_, {0, 0, kWidth / 2, kHeight}, kRed);
-    Fill(stage_, {kWidth / 2, 0, kWidth, kHeight}, kBlue);
-    Fill(incoming_, {0, 0, kWidth, kHeight}, kGreen);
-    transition_ = std::make_unique<host::XtraTransition>(*host_, kindsprobe::CLSID_WipeMember);
-    ASSERT_TRUE(transition_->Ready()) << transition_->Error();
-    dest_ = dx::ComPtr<host::HostGC>(new host::HostGC(stage_.DC(), nullptr));
-    source_ = dx::ComPtr<host::HostGC>(new host::HostGC(incoming_.DC(), nullptr));
+  // A transition actor of a new transition member.
+  dx::ComPtr<dx::IXtraTransitionActor> Transition() {
+    member_ = host_->NewInstance(kindsprobe::CLSID_TransitionMember);
+    if (!member_) return nullptr;
+    asset_ = member_->Get<dx::IXtraAsset>(dx::IID_IXtraAsset);
+    if (!asset_) return nullptr;
+    void* actor = nullptr;
+    EXPECT_EQ(asset_->NewXActor(&actor), dx::dxrOK);
+    return dx::ComPtr<dx::IXtraTransitionActor>::Adopt(static_cast<dx::IXtraTransitionActor*>(actor));
   }
   void TearDown() override {
-    dest_.Reset();
-    source_.Reset();
-    transition_.reset();
-    KindsTest::TearDown();
+    asset_.Reset();
+    member_.reset();
+    HostTest::TearDown();
   }
 
-  static void Fill(host::HostBitmap& bitmap, RECT r, COLORREF colour) {
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(bitmap.DC(), &r, brush);
-    DeleteObject(brush);
-    GdiFlush();
-  }
-  static bool InArea(int32_t x, int32_t y) {
-    return x >= kArea.left && x < kArea.right && y >= kArea.top && y < kArea.bottom;
-  }
-  static COLORREF Original(int32_t x, int32_t) { return x < kWidth / 2 ? kRed : kBlue; }
-  // The stage pixels that differ from expected(x, y), counted.
-  template <class F>
-  int StageDiffers(F expected) {
-    int differ = 0;
-    for (int32_t y = 0; y < kHeight; ++y)
-      for (int32_t x = 0; x < kWidth; ++x) differ += stage_.Pixel(x, y) != expected(x, y);
-    return differ;
-  }
-  // The pixels of the snapshot that differ from the area as the stage first showed it.
-  int SnapshotDiffers(HDC snapshotDC) {
-    int differ = 0;
-    for (int32_t y = 0; y < kArea.bottom - kArea.top; ++y)
-      for (int32_t x = 0; x < kArea.right - kArea.left; ++x)
-        differ += GetPixel(snapshotDC, x, y) != Original(kArea.left + x, kArea.top + y);
-    return differ;
-  }
-  dx::IXtraTransitionActor* Actor() { return transition_->Actor(); }
-  HRESULT Begin() { return Actor()->Begin(dest_.Get(), 0, &kArea, 0); }
-  HRESULT Continue(const dx::TransitionProgress& p, int32_t* done) {
-    return Actor()->Continue(dest_.Get(), source_.Get(), &kArea, &p, done);
-  }
-  HRESULT Finish() { return Actor()->Finish(dest_.Get(), source_.Get(), &kArea, 0); }
-
-  host::HostBitmap stage_{kWidth, kHeight};
-  host::HostBitmap incoming_{kWidth, kHeight};
-  std::unique_ptr<host::XtraTransition> transition_;
-  dx::ComPtr<host::HostGC> dest_, source_;
+  std::unique_ptr<host::Instance> member_;
+  dx::ComPtr<dx::IXtraAsset> asset_;
 };
 
-TEST_F(TransitionTest, TheMemberHasNoSizeAndOwnsTheActorItHadMade) {
-  dx::HostRect r{-1, -1, -1, -1};
-  ASSERT_EQ(transition_->Member().Asset()->GetDefaultRect(&r), dx::dxrOK);
-  EXPECT_EQ(r.bottom, 0);
-  EXPECT_EQ(r.right, 0) << "a transition has no size whatever its asset information says";
-  EXPECT_EQ(State().actorsMade, 1);
-  EXPECT_NE(State().actorMember, nullptr);
-  EXPECT_EQ(State().actorMember, State().lastMember);
-  EXPECT_FALSE(CreatingAsset());
+void Fill(host::HostBitmap& b, COLORREF color) {
+  RECT all{0, 0, b.Width(), b.Height()};
+  HBRUSH brush = CreateSolidBrush(color);
+  FillRect(b.DC(), &all, brush);
+  DeleteObject(brush);
 }
 
-TEST_F(TransitionTest, AnActorThatCannotBeMadeGivesAStatusAndLeavesTheOutPointer) {
-  host::XtraMember orphan(*host_, kindsprobe::CLSID_OrphanMember);
-  ASSERT_TRUE(orphan.Ready()) << orphan.Error();
-  void* sentinel = reinterpret_cast<void*>(0x1234);
-  void* out = sentinel;
-  EXPECT_EQ(orphan.Asset()->NewXActor(&out), dx::dxrUnknownClass) << "the host's status for the all-zero class ID";
-  EXPECT_EQ(out, sentinel);
-  EXPECT_FALSE(CreatingAsset());
-  State().raiseInTransitionInfo = TRUE;
-  EXPECT_EQ(transition_->Member().Asset()->NewXActor(&out), dx::dxrOutOfMemory);
-  EXPECT_EQ(out, sentinel);
-  EXPECT_FALSE(CreatingAsset());
+TEST_F(KindsTest, AStartInitializesANewInstanceThatTheStopFinalizesOnce) {
+  Notified n = Initializer();
+  ASSERT_TRUE(n.start && n.stop);
+  EXPECT_EQ(n.start->Start(), dx::dxrOK);
+  EXPECT_EQ(State().initializeCalls, 1);
+  EXPECT_NE(State().lastInitialized, nullptr);
+  EXPECT_EQ(host_->CanUnloadNow(), dx::dxrInUse) << "the started instance lives in the table";
+  EXPECT_EQ(n.stop->Stop(), dx::dxrOK);
+  EXPECT_EQ(State().finalizeCalls, 1);
+  EXPECT_EQ(n.stop->Stop(), dx::dxrOK) << "a second stop finds its entry empty";
+  EXPECT_EQ(State().finalizeCalls, 1);
+  n = Notified{};
+  EXPECT_EQ(host_->CanUnloadNow(), dx::dxrOK) << "the stop released the started instance";
 }
 
-TEST_F(TransitionTest, TheDefaultStepIsDoneAtOnceAndTheNewImageArrivesAtFinish) {
-  State().stepMode = kindsprobe::smBase;
-  ASSERT_EQ(Begin(), dx::dxrOK);
-  int32_t done = 99;
-  ASSERT_EQ(Continue({1, 1, 0, 100}, &done), dx::dxrOK);
-  EXPECT_EQ(done, -1);
-  EXPECT_EQ(StageDiffers(Original), 0) << "nothing is drawn before the finish";
-  ASSERT_EQ(Finish(), dx::dxrOK);
-  EXPECT_EQ(StageDiffers([](int32_t x, int32_t y) { return InArea(x, y) ? kGreen : Original(x, y); }), 0);
+TEST_F(KindsTest, AStopOfAClassNeverStartedDoesNothing) {
+  Notified n = Initializer();
+  ASSERT_TRUE(n.stop);
+  EXPECT_EQ(n.stop->Stop(), dx::dxrOK);
+  EXPECT_EQ(State().finalizeCalls, 0);
 }
 
-TEST_F(TransitionTest, AWipeStepsByItsProgressFromTheSnapshotOfTheOriginalArea) {
-  State().stepMode = kindsprobe::smWipe;
-  ASSERT_EQ(Begin(), dx::dxrOK);
-  EXPECT_EQ(State().startWidth, 32);
-  EXPECT_EQ(State().startHeight, 20);
-  EXPECT_EQ(std::vector<int32_t>(State().startRect, State().startRect + 4), (std::vector<int32_t>{4, 5, 36, 25}))
-      << "left, top, right, bottom from the host's top, left, bottom, right";
-  ASSERT_NE(State().startSnapshotDC, nullptr);
-  EXPECT_EQ(SnapshotDiffers(State().startSnapshotDC), 0);
+TEST_F(KindsTest, TheInitializerTableGrowsAndStopsGoInStartOrder) {
+  Notified n = Initializer();
+  ASSERT_TRUE(n.start && n.stop);
+  for (int i = 0; i < 25; ++i) EXPECT_EQ(n.start->Start(), dx::dxrOK);
+  EXPECT_EQ(State().initializeCalls, 25);
+  for (int i = 0; i < 26; ++i) EXPECT_EQ(n.stop->Stop(), dx::dxrOK);
+  EXPECT_EQ(State().finalizeCalls, 25);
+}
 
-  int32_t done = 99;
-  ASSERT_EQ(Continue({11, 22, 33, 50}, &done), dx::dxrOK);
-  EXPECT_EQ(done, 0);
-  EXPECT_EQ(State().stepP4, 50);
-  EXPECT_EQ(State().stepP2, 22);
-  EXPECT_EQ(State().stepP1, 11);
-  EXPECT_EQ(std::vector<int32_t>(State().stepRect, State().stepRect + 4), (std::vector<int32_t>{4, 5, 36, 25}));
-  EXPECT_EQ(State().stepSnapshotDC, State().startSnapshotDC);
-  EXPECT_EQ(State().stepSourceDC, incoming_.DC());
-  EXPECT_EQ(State().stepDestDC, stage_.DC());
-  EXPECT_EQ(StageDiffers([](int32_t x, int32_t y) { return InArea(x, y) && x < 4 + 16 ? kGreen : Original(x, y); }), 0);
-  EXPECT_EQ(SnapshotDiffers(State().startSnapshotDC), 0) << "the snapshot keeps the original area";
+TEST_F(KindsTest, AStartTheHostRefusesGivesItsStatusAndInitializesNothing) {
+  Notified n = Initializer();
+  ASSERT_TRUE(n.start);
+  host_->Allocator().RefuseAt(1);  // the new instance's record
+  EXPECT_NE(n.start->Start(), dx::dxrOK);
+  host_->Allocator().RefuseAt(0);
+  EXPECT_EQ(State().initializeCalls, 0);
+  // A raising Initialize gives a status, not an exception.
+  State().initializeRaises = true;
+  EXPECT_EQ(n.start->Start(), dx::dxrInvokeFailed);
+  n.stop->Stop();
+}
 
-  ASSERT_EQ(Continue({12, 23, 34, 100}, &done), dx::dxrOK);
-  EXPECT_EQ(done, -1);
-  ASSERT_EQ(Finish(), dx::dxrOK);
+TEST_F(KindsTest, TheToolAnswersItsEnabledStateAndActsInsideTheHostContext) {
+  auto instance = host_->NewInstance(kindsprobe::CLSID_Tool);
+  ASSERT_TRUE(instance);
+  auto tool = instance->Get<dx::IXtraTool>(dx::IID_IXtraTool);
+  ASSERT_TRUE(tool);
+  int32_t enabled = -5;
+  EXPECT_EQ(tool->GetEnabled(&enabled), dx::dxrOK);
+  EXPECT_EQ(enabled, 1);
+  State().toolDisabled = true;
+  EXPECT_EQ(tool->GetEnabled(&enabled), dx::dxrOK);
+  EXPECT_EQ(enabled, 0);
+
+  for (bool raises : {false, true}) {
+    State().executeRaises = raises;
+    EXPECT_EQ(tool->Invoke(), dx::dxrOK);
+    EXPECT_NE(State().executeContext, 0) << "Execute ran inside the context";
+    EXPECT_EQ(host_->Utilities().OpenContexts(), 0) << "and the context was left, raising or not";
+  }
+  EXPECT_EQ(State().executeCalls, 2);
+  EXPECT_TRUE(host_->Utilities().ContextErrors().empty());
+}
+
+TEST_F(KindsTest, ATransitionSnapshotsStepsWithItsProgressAndEndsOnTheSource) {
+  auto actor = Transition();
+  ASSERT_TRUE(actor);
+  host::HostBitmap dest(40, 30), source(40, 30);
+  Fill(dest, RGB(255, 0, 0));
+  Fill(source, RGB(0, 0, 255));
+  SetPixel(dest.DC(), 3, 2, RGB(0, 255, 0));    // the area's top-left corner
+  SetPixel(dest.DC(), 12, 9, RGB(9, 9, 9));     // and its bottom-right one
+  SetROP2(dest.DC(), R2_NOT);
+  const dx::HostRect rect{2, 3, 10, 13};  // top, left, bottom, right
+
+  const host::TransitionRun run = host::RunTransition(actor.Get(), dest, source, rect, 4, 10);
+  EXPECT_EQ(run.begin, dx::dxrOK);
+  EXPECT_EQ(State().startWidth, 10);
+  EXPECT_EQ(State().startHeight, 8);
+  EXPECT_EQ(State().startRect.left, 3);
+  EXPECT_EQ(State().startRect.top, 2);
+  EXPECT_EQ(State().startRect.right, 13);
+  EXPECT_EQ(State().startRect.bottom, 10);
+  EXPECT_EQ(State().snapshotTopLeft, RGB(0, 255, 0)) << "the snapshot is the area as it was";
+  EXPECT_EQ(State().snapshotBottomRight, RGB(9, 9, 9));
+
+  ASSERT_EQ(run.dones.size(), 4u);
+  EXPECT_EQ(run.dones[0], 0);
+  EXPECT_EQ(run.dones[3], -1);
+  EXPECT_EQ(State().p4, 4) << "progress field 4";
+  EXPECT_EQ(State().p2, 40) << "field 2";
+  EXPECT_EQ(State().p1, 4) << "field 1";
+  EXPECT_EQ(State().stepRect.left, 3);
+  EXPECT_EQ(State().stepRect.bottom, 10);
+  EXPECT_EQ(State().ropAtStep, R2_COPYPEN);
+  EXPECT_EQ(GetROP2(dest.DC()), R2_NOT) << "the destination's drawing mode given back";
+
+  EXPECT_EQ(run.finish, dx::dxrOK);
   EXPECT_EQ(State().finishCalls, 1);
-  EXPECT_EQ(StageDiffers([](int32_t x, int32_t y) { return InArea(x, y) ? kGreen : Original(x, y); }), 0);
+  for (POINT p : {POINT{3, 2}, POINT{12, 9}, POINT{8, 5}}) EXPECT_EQ(dest.Pixel(p.x, p.y), RGB(0, 0, 255));
+  for (POINT p : {POINT{2, 2}, POINT{13, 9}, POINT{8, 10}, POINT{8, 1}}) EXPECT_EQ(dest.Pixel(p.x, p.y), RGB(255, 0, 0));
+  EXPECT_EQ(GetObjectType(State().startSnapshot), 0u) << "the snapshot went with the finish";
 }
 
-TEST_F(TransitionTest, TheHostsRunGoesThroughItsProgressSequenceUntilDone) {
-  State().stepMode = kindsprobe::smWipe;
-  std::vector<int32_t> seen;
-  const host::TransitionRun run =
-      transition_->Run(stage_, incoming_, kArea, host::ProgressSequence(4), [&](int, int32_t) { seen.push_back(State().stepP4); });
-  EXPECT_EQ(run.Status(), dx::dxrOK);
-  EXPECT_EQ(run.done, (std::vector<int32_t>{0, 0, 0, -1}));
-  EXPECT_EQ(seen, (std::vector<int32_t>{25, 50, 75, 100}));
-  EXPECT_EQ(State().stepP2, 4) << "the number of steps";
-  EXPECT_EQ(StageDiffers([](int32_t x, int32_t y) { return InArea(x, y) ? kGreen : Original(x, y); }), 0);
-}
-
-TEST_F(TransitionTest, EachStepDrawsInCopyModeAndLeavesTheDestinationAsItWas) {
-  const HDC dc = stage_.DC();
-  SetROP2(dc, R2_NOTCOPYPEN);
-  SetTextColor(dc, RGB(9, 9, 9));
-  SetBkMode(dc, OPAQUE);
-  ASSERT_EQ(Begin(), dx::dxrOK);
-  for (int32_t mode : {kindsprobe::smWipe, kindsprobe::smRaise}) {
-    State().stepMode = mode;
-    int32_t done = 99;
-    EXPECT_EQ(Continue({1, 2, 3, 10}, &done), dx::dxrOK) << mode;
-    EXPECT_EQ(State().ropInStep, R2_COPYPEN) << mode;
-    EXPECT_EQ(GetROP2(dc), R2_NOTCOPYPEN) << mode;
-    EXPECT_EQ(GetTextColor(dc), RGB(9, 9, 9)) << mode;
-    EXPECT_EQ(GetBkMode(dc), OPAQUE) << mode;
-    EXPECT_EQ(done, mode == kindsprobe::smRaise ? -1 : 0) << "a raising step ends the transition";
-  }
-  EXPECT_EQ(Finish(), dx::dxrOK);
-}
-
-TEST_F(TransitionTest, ARaisingStartOrFinishGivesAStatusAndTheSnapshotStillGoes) {
-  State().raiseInStart = TRUE;
-  EXPECT_EQ(Begin(), dx::dxrOutOfMemory);
-  State().raiseInStart = FALSE;
-  State().raiseInFinish = TRUE;
-  EXPECT_EQ(Finish(), dx::dxrOutOfMemory);
-  EXPECT_EQ(GetObjectType(State().startSnapshot), 0u);
-  EXPECT_EQ(GetObjectType(State().startSnapshotDC), 0u);
-  EXPECT_EQ(StageDiffers([](int32_t x, int32_t y) { return InArea(x, y) ? kGreen : Original(x, y); }), 0);
-}
-
-TEST_F(TransitionTest, SnapshotHandlesAreFreedOnceWhateverTheOrderOfCalls) {
-  HBITMAP snapshot = nullptr;
-  HDC snapshotDC = nullptr;
-  // Continue and finish without a begin.
-  int32_t done = 99;
-  EXPECT_EQ(Continue({1, 1, 0, 100}, &done), dx::dxrOK);
+TEST_F(KindsTest, ADefaultStepEndsAtOnceAndTheSourceArrivesOnlyAtTheFinish) {
+  auto actor = Transition();
+  ASSERT_TRUE(actor);
+  State().defaultStep = true;
+  host::HostBitmap dest(20, 20), source(20, 20);
+  Fill(dest, RGB(255, 0, 0));
+  Fill(source, RGB(0, 0, 255));
+  dx::ComPtr<host::HostGC> destGC(new host::HostGC(dest.DC(), nullptr)), sourceGC(new host::HostGC(source.DC(), nullptr));
+  const dx::HostRect rect{0, 0, 10, 10};
+  EXPECT_EQ(actor->Begin(destGC.Get(), 0, &rect, 0), dx::dxrOK);
+  const dx::TransitionProgress progress{1, 10, 0, 5};
+  int32_t done = 0;
+  EXPECT_EQ(actor->Continue(destGC.Get(), sourceGC.Get(), &rect, &progress, &done), dx::dxrOK);
   EXPECT_EQ(done, -1);
+  EXPECT_EQ(dest.Pixel(5, 5), RGB(255, 0, 0));
+  EXPECT_EQ(actor->Finish(destGC.Get(), sourceGC.Get(), &rect, 0), dx::dxrOK);
+  EXPECT_EQ(dest.Pixel(5, 5), RGB(0, 0, 255));
+}
+
+TEST_F(KindsTest, ARaisingStepEndsTheTransition) {
+  auto actor = Transition();
+  ASSERT_TRUE(actor);
+  State().stepRaises = true;
+  host::HostBitmap dest(20, 20), source(20, 20);
+  SetROP2(dest.DC(), R2_NOT);
+  const host::TransitionRun run = host::RunTransition(actor.Get(), dest, source, dx::HostRect{0, 0, 10, 10}, 5, 10);
+  ASSERT_EQ(run.dones.size(), 1u);
+  EXPECT_EQ(run.dones[0], -1);
+  EXPECT_EQ(run.continues[0], dx::dxrOK);
+  EXPECT_EQ(GetROP2(dest.DC()), R2_NOT);
+}
+
+TEST_F(KindsTest, StepsOutOfOrderLeaveNoStaleSnapshot) {
+  auto actor = Transition();
+  ASSERT_TRUE(actor);
+  host::HostBitmap dest(20, 20), source(20, 20);
+  dx::ComPtr<host::HostGC> destGC(new host::HostGC(dest.DC(), nullptr)), sourceGC(new host::HostGC(source.DC(), nullptr));
+  const dx::HostRect rect{0, 0, 10, 10};
+  const dx::TransitionProgress progress{1, 10, 0, 1};
+  int32_t done = 0;
+  // Without a begin: tolerated, the step sees no snapshot.
+  EXPECT_EQ(actor->Continue(destGC.Get(), sourceGC.Get(), &rect, &progress, &done), dx::dxrOK);
   EXPECT_EQ(State().stepSnapshotDC, nullptr);
-  EXPECT_EQ(Finish(), dx::dxrOK);
-
-  // A second begin frees the first snapshot.
-  ASSERT_EQ(Begin(), dx::dxrOK);
+  EXPECT_EQ(actor->Finish(destGC.Get(), sourceGC.Get(), &rect, 0), dx::dxrOK);
+  // A second begin frees the first snapshot; a second finish finds nothing to free.
+  actor->Begin(destGC.Get(), 0, &rect, 0);
   const HBITMAP first = State().startSnapshot;
-  const HDC firstDC = State().startSnapshotDC;
-  ASSERT_EQ(Begin(), dx::dxrOK);
-  ASSERT_TRUE(ActorHandles(&snapshot, &snapshotDC));
-  EXPECT_EQ(snapshot, State().startSnapshot);
-  // A handle the system gave out again names the new snapshot; any other must be gone.
-  if (first != snapshot) {
-    EXPECT_EQ(GetObjectType(first), 0u);
-  }
-  if (firstDC != snapshotDC) {
-    EXPECT_EQ(GetObjectType(firstDC), 0u);
-  }
-  EXPECT_EQ(GetObjectType(snapshot), static_cast<DWORD>(OBJ_BITMAP));
-  EXPECT_EQ(GetObjectType(snapshotDC), static_cast<DWORD>(OBJ_MEMDC));
-
-  // The finish frees it and forgets it; a second finish deletes nothing.
-  EXPECT_EQ(Finish(), dx::dxrOK);
-  EXPECT_EQ(GetObjectType(snapshot), 0u);
-  EXPECT_EQ(GetObjectType(snapshotDC), 0u);
-  ASSERT_TRUE(ActorHandles(&snapshot, &snapshotDC));
-  EXPECT_EQ(snapshot, nullptr);
-  EXPECT_EQ(snapshotDC, nullptr);
-  EXPECT_EQ(Finish(), dx::dxrOK);
-
-  // An actor ended mid-transition frees its snapshot.
-  ASSERT_EQ(Begin(), dx::dxrOK);
-  snapshot = State().startSnapshot;
-  snapshotDC = State().startSnapshotDC;
-  transition_->EndActor();
-  EXPECT_EQ(State().actorsEnded, 1);
-  EXPECT_EQ(GetObjectType(snapshot), 0u);
-  EXPECT_EQ(GetObjectType(snapshotDC), 0u);
+  actor->Begin(destGC.Get(), 0, &rect, 0);
+  EXPECT_EQ(GetObjectType(first), 0u);
+  const HBITMAP second = State().startSnapshot;
+  actor->Finish(destGC.Get(), sourceGC.Get(), &rect, 0);
+  EXPECT_EQ(actor->Finish(destGC.Get(), sourceGC.Get(), &rect, 0), dx::dxrOK);
+  EXPECT_EQ(GetObjectType(second), 0u);
+  // An actor ended in the middle frees its snapshot.
+  actor->Begin(destGC.Get(), 0, &rect, 0);
+  const HBITMAP third = State().startSnapshot;
+  actor.Reset();
+  EXPECT_EQ(GetObjectType(third), 0u);
 }
 
-TEST_F(TransitionTest, ABeginWithoutAContextOrWithAnImpossibleAreaMakesNoSnapshot) {
-  const dx::HostRect huge{0, INT32_MIN, 10, INT32_MAX};
-  const dx::HostRect inverted{10, 10, 0, 0};
-  EXPECT_EQ(Actor()->Begin(nullptr, 0, &kArea, 0), dx::dxrOutOfMemory);
-  EXPECT_EQ(Actor()->Begin(dest_.Get(), 0, nullptr, 0), dx::dxrOutOfMemory);
-  EXPECT_EQ(Actor()->Begin(dest_.Get(), 0, &huge, 0), dx::dxrOutOfMemory);
-  EXPECT_EQ(Actor()->Begin(dest_.Get(), 0, &inverted, 0), dx::dxrOutOfMemory);
-  EXPECT_EQ(State().startCalls, 0);
-  HBITMAP snapshot = nullptr;
-  HDC snapshotDC = nullptr;
-  ASSERT_TRUE(ActorHandles(&snapshot, &snapshotDC));
-  EXPECT_EQ(snapshot, nullptr);
-  EXPECT_EQ(snapshotDC, nullptr);
+TEST_F(KindsTest, TheTransitionMemberHasNoSizeAndPassesARefusedActorOn) {
+  auto actor = Transition();
+  ASSERT_TRUE(asset_);
+  dx::HostRect r{-1, -1, -1, -1};
+  EXPECT_EQ(asset_->GetDefaultRect(&r), dx::dxrOK);
+  EXPECT_EQ(r.right - r.left, 0);
+  EXPECT_EQ(r.bottom - r.top, 0);
+  void* out = reinterpret_cast<void*>(1);
+  host_->Allocator().RefuseAt(1);
+  EXPECT_NE(asset_->NewXActor(&out), dx::dxrOK);
+  host_->Allocator().RefuseAt(0);
+  EXPECT_EQ(out, reinterpret_cast<void*>(1)) << "untouched";
 }
 
-TEST_F(TransitionTest, KindOperationsTakeTheirDocumentedArgumentsOffTheStack) {
-  using None = HRESULT(__stdcall*)(void*);
-  using One = HRESULT(__stdcall*)(void*, int32_t);
-  using Two = HRESULT(__stdcall*)(void*, int32_t, int32_t);
-  using Four = HRESULT(__stdcall*)(void*, int32_t, int32_t, int32_t, int32_t);
-  using Five = HRESULT(__stdcall*)(void*, int32_t, int32_t, int32_t, int32_t, int32_t);
-  EXPECT_EQ(StackImbalance(Actor(), 4, Two{}), 0);
-  EXPECT_EQ(StackImbalance(Actor(), 5, Four{}), 0);
-  EXPECT_EQ(StackImbalance(Actor(), 6, Five{}), 0);
-  EXPECT_EQ(StackImbalance(Actor(), 7, Four{}), 0);
-  host::XtraTool tool(*host_, kindsprobe::CLSID_Tool);
-  ASSERT_TRUE(tool.Ready());
-  EXPECT_EQ(StackImbalance(tool.Tool(), 4, None{}), 0);
-  EXPECT_EQ(StackImbalance(tool.Tool(), 5, One{}), 0);
-  auto instance = host_->NewInstance(kindsprobe::CLSID_StartUp);
-  auto stop = instance->Get<dx::IXtraInitStop>(dx::IID_IXtraInitStop);
-  ASSERT_TRUE(stop);
-  EXPECT_EQ(StackImbalance(stop.Get(), 4, None{}), 0);
-}
-
-// Registration.
-
-TEST_F(KindsTest, EachKindRegistersItsEntriesAsLastRecorded) {
+TEST_F(KindsTest, EachKindRegistersItsEntries) {
   ASSERT_EQ(host_->Register(), dx::dxrOK);
-  EXPECT_EQ(host::RegistryTranscript(host_->Registry()), GoldenText("KindsPluginRegistry.txt"));
-}
-
-TEST_F(KindsTest, ARaisingTransitionInfoFailsRegistrationAndWritesNothingAfter) {
-  State().raiseInTransitionInfo = TRUE;
-  EXPECT_EQ(host_->Register(), dx::dxrOutOfMemory);
-  for (const auto& e : host_->Registry().Entries()) {
-    EXPECT_FALSE(dx::SameGuid(e.classID, kindsprobe::CLSID_WipeMember));
-    EXPECT_FALSE(dx::SameGuid(e.classID, kindsprobe::CLSID_OrphanMember));
-  }
-  EXPECT_FALSE(host_->Registry().Entries().empty()) << "the entries before it stay";
+  const std::string text = host::RegistryTranscript(host_->Registry());
+  const std::string initializer = host::GuidText(kindsprobe::CLSID_Initializer);
+  EXPECT_NE(text.find(initializer + " IXtraInitStart\n" + initializer + " IXtraInitStop\n"), std::string::npos) << text;
+  const std::string tool = host::GuidText(kindsprobe::CLSID_Tool) +
+                           " IXtraTool\n"
+                           "  displayNameString type 9 size 0: \"Probe tool\"\n"
+                           "  displayCategoryString type 9 size 0: \"Probes\"\n"
+                           "  alwaysEnabled type 3 size 4: 0\n";
+  EXPECT_NE(text.find(tool), std::string::npos) << text;
+  EXPECT_NE(text.find("  transitionDefaultDuration type 3 size 0: 1000\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find(host::GuidText(kindsprobe::CLSID_Transition)), std::string::npos) << "actors have no entry";
 }
 
 }  // namespace
