@@ -1,5 +1,6 @@
 // Times the tree core on three shapes at two sizes and prints the ratio of the two (near 10 is
-// linear, near 100 quadratic). Run: scripts/wine-run.sh build/bin/TreeBench.exe
+// linear, near 100 quadratic), then the control's figures (a display is needed).
+// Run: scripts/wine-run.sh build/bin/TreeBench.exe
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -37,8 +38,10 @@ Figures TimeCore(Shape shape, int nodes) {
     }
   });
   std::mt19937 random(7);
+  // A chain's paths are as long as the node is deep: its lookups go to the first 1,000 levels.
+  const int32_t reach = shape == Shape::Chain ? 1000 : tree.Count();
   std::vector<std::string> paths;
-  for (int i = 0; i < 10000; ++i) paths.push_back(Tree::NodePath(tree.NodeByIndex(static_cast<int32_t>(random() % tree.Count()))));
+  for (int i = 0; i < 10000; ++i) paths.push_back(Tree::NodePath(tree.NodeByIndex(static_cast<int32_t>(random() % reach))));
   int found = 0;
   f.paths = Milliseconds([&] {
     for (const auto& path : paths) found += tree.FindNodeByPath(path) != nullptr;
@@ -70,7 +73,7 @@ void PrintCoreTable() {
   const ShapeSize shapes[][2] = {
       {{Shape::Wide, 10000, "10/100 x 1,000"}, {Shape::Wide, 100000, ""}},
       {{Shape::Flat, 10000, "flat"}, {Shape::Flat, 100000, ""}},
-      {{Shape::Chain, 1000, "chain 1,000/10,000"}, {Shape::Chain, 10000, ""}},
+      {{Shape::Chain, 10000, "chain 10,000/100,000"}, {Shape::Chain, 100000, ""}},
   };
   for (const auto& pair : shapes) {
     const Figures small = MedianCore(pair[0].shape, pair[0].nodes);
@@ -78,14 +81,18 @@ void PrintCoreTable() {
     PrintRow(pair[0].name, "build from text", small.build, large.build);
     if (pair[0].shape != Shape::Chain) PrintRow(pair[0].name, "save to text", small.save, large.save);
     PrintRow(pair[0].name, "every node by index", small.byIndex, large.byIndex);
-    PrintRow(pair[0].name, "10,000 path lookups", small.paths, large.paths);
+    PrintRow(pair[0].name, pair[0].shape == Shape::Chain ? "10,000 lookups, depth < 1,000" : "10,000 path lookups",
+             small.paths, large.paths);
     PrintRow(pair[0].name, "clear", small.clear, large.clear);
   }
 }
+
+void PrintControlTable();
 
 }  // namespace tavix::bench
 
 int main() {
   tavix::bench::PrintCoreTable();
+  tavix::bench::PrintControlTable();
   return 0;
 }

@@ -15,6 +15,7 @@
 #include "PageCommand.h"
 #include "RegistryTranscript.h"
 #include "ScriptSession.h"
+#include "StageCommand.h"
 #include "StandInHost.h"
 
 namespace {
@@ -49,6 +50,17 @@ int Register(host::StandInHost& h, const Args&) {
   }
   return 0;
 }
+
+// The host's thread has COM set up, and methods such as CreateShortCut rely on it.
+struct ComApartment {
+  ComApartment() : ready(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ~ComApartment() {
+    if (ready) CoUninitialize();
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+  const bool ready;
+};
 
 // Calls Lingo methods on one instance of the plug-in's script class:
 //   call PLUGIN [--env TEXT] [--cwd DIR] [--calls FILE] METHOD [ARG...] [, METHOD [ARG...]]...
@@ -92,6 +104,7 @@ int Call(host::StandInHost& h, const Args& given) {
       calls.back().push_back(a);
     }
   }
+  const ComApartment com;
   host::ScriptSession session(h);
   if (!session.Ready()) {
     std::fprintf(stderr, "dxhost: %s\n", session.Error().c_str());
@@ -128,6 +141,7 @@ const Command kCommands[] = {
      &Call},
     {"member", host::kMemberCommandUsage, &host::MemberCommand},
     {"page", host::kPageCommandUsage, &host::PageCommand},
+    {"stage", host::kStageUsage, &host::RunStageCommand},
 };
 
 int Usage() {

@@ -6,17 +6,21 @@
 
 #include "FileNames.h"
 #include "FileUtils.h"
-#include "Str_.h"
 
 namespace tavix {
 
 namespace {
 
-// The fields of masks split at ";"; empty fields are kept.
+// The fields of masks split at ";", in one pass (a mask may hold any number of them); empty
+// fields are kept.
 std::vector<std::string> MaskFields(const std::string& masks) {
   std::vector<std::string> fields;
-  for (int32_t n = 1, count = dx::StrCountOf(masks, ";") + 1; n <= count; ++n)
-    fields.push_back(dx::StrGetField(masks, ";", n));
+  size_t start = 0;
+  for (size_t end = masks.find(';'); end != std::string::npos; end = masks.find(';', start)) {
+    fields.push_back(masks.substr(start, end - start));
+    start = end + 1;
+  }
+  fields.push_back(masks.substr(start));
   return fields;
 }
 

@@ -4,8 +4,6 @@
 #include <cstring>
 #include <utility>
 
-#include "FileNames.h"
-
 namespace tavix {
 
 namespace {
@@ -75,37 +73,6 @@ std::string FormatText(Format format) {
   return text;
 }
 
-std::string FullPathOf(const std::string& name) {
-  std::string path(MAX_PATH, '\0');
-  for (;;) {
-    const DWORD n = GetFullPathNameA(name.c_str(), static_cast<DWORD>(path.size()), path.data(), nullptr);
-    if (n == 0) throw EFileError("no full path");
-    if (n < path.size()) return path.substr(0, n);
-    path.assign(n, '\0');
-  }
-}
-
-// A file that is deleted at the end unless it was kept.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const std::string& folder) {
-    char name[MAX_PATH + 1] = {};
-    if (!GetTempFileNameA(folder.c_str(), "dxt", 0, name)) throw EFileError("no temporary file");
-    name_.assign(name, strnlen(name, sizeof name));
-  }
-  ~TemporaryFile() {
-    if (!kept_) DeleteFileA(name_.c_str());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  const std::string& Name() const { return name_; }
-  void Keep() { kept_ = true; }
-
- private:
-  std::string name_;
-  bool kept_ = false;
-};
-
 bool WriteBytes(HANDLE file, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -117,10 +84,55 @@ bool WriteBytes(HANDLE file, const std::string& bytes) {
   return true;
 }
 
-bool WriteNewFile(const std::string& name, const std::string& bytes, bool flush) {
-  FileHandle file(CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Valid() || !WriteBytes(file.Get(), bytes)) return false;
-  return !flush || FlushFileBuffers(file.Get());
+// Writes bytes over the file's content from its start and cuts it there.
+bool WriteFromStart(HANDLE file, const std::string& bytes) {
+  LARGE_INTEGER start{};
+  return SetFilePointerEx(file, start, nullptr, FILE_BEGIN) && WriteBytes(file, bytes) && SetEndOfFile(file);
+}
+
+bool IsReadOnly(const std::string& name) {
+  const DWORD attributes = GetFileAttributesA(name.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+// The system's own rule for the reserved device names (CON, AUX, NUL, COM1, LPT1 and the like, in
+// any folder and with any extension); opening one may wait on the device.
+bool IsDosDeviceName(const std::string& name) {
+  using IsDosDeviceNameFn = ULONG(WINAPI*)(PCWSTR);
+  static const auto isDosDeviceName = reinterpret_cast<IsDosDeviceNameFn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlIsDosDeviceName_U")));
+  const int length = MultiByteToWideChar(CP_ACP, 0, name.c_str(), -1, nullptr, 0);
+  if (!isDosDeviceName || length <= 0) return false;
+  std::wstring wide(static_cast<size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, name.c_str(), -1, wide.data(), length);
+  return isDosDeviceName(wide.c_str()) != 0;
+}
+
+bool IsFolderName(const char* name) {
+  const DWORD attributes = GetFileAttributesA(name);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The longest name any file call of the system takes.
+constexpr size_t kLongestPath = 32767;
+
+// The length of the parent folder's name within path's first length characters, without its
+// trailing backslash; a root is its own parent.
+size_t ParentLength(const std::string& path, size_t length) {
+  const size_t delimiter = path.find_last_of("\\:", length - 1);
+  size_t parent = delimiter == std::string::npos ? 0 : delimiter + 1;
+  if (parent > 1 && path[parent - 1] == '\\') --parent;
+  return parent;
+}
+
+// Calls use(c_str) with path cut to its first length characters, without a copy.
+template <class Use>
+auto WithPrefix(std::string& path, size_t length, Use use) {
+  const char kept = path[length];
+  path[length] = '\0';
+  const auto result = use(path.c_str());
+  path[length] = kept;
+  return result;
 }
 
 }  // namespace
@@ -148,23 +160,22 @@ bool IsExistingFile(const std::string& name) {
   return entry && !entry->IsFolder();
 }
 
-bool IsExistingFolder(const std::string& name) {
-  const DWORD attributes = GetFileAttributesA(name.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
+bool IsExistingFolder(const std::string& name) { return IsFolderName(name.c_str()); }
 
 bool ForceDirectories(const std::string& name) {
-  const std::string target = WithoutTrailingBackslash(name);
-  // The missing folders from the target up; each parent is shorter, a root is its own parent.
-  std::vector<std::string> missing;
-  for (std::string folder = target; !folder.empty() && !IsExistingFolder(folder);) {
-    missing.push_back(folder);
-    std::string parent = WithoutTrailingBackslash(ExtractFilePath(folder));
-    if (parent == folder) break;
-    folder = std::move(parent);
+  if (name.size() > kLongestPath) return false;
+  std::string path = WithoutTrailingBackslash(name);
+  // The missing folders from the target up, as lengths of path: every parent is a prefix of it.
+  std::vector<size_t> missing;
+  for (size_t length = path.size(); length > 0 && !WithPrefix(path, length, IsFolderName);) {
+    missing.push_back(length);
+    const size_t parent = ParentLength(path, length);
+    if (parent == length) break;
+    length = parent;
   }
-  for (auto it = missing.rbegin(); it != missing.rend(); ++it) CreateDirectoryA(it->c_str(), nullptr);
-  return IsExistingFolder(target);
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+    WithPrefix(path, *it, [](const char* folder) { return CreateDirectoryA(folder, nullptr); });
+  return IsExistingFolder(path);
 }
 
 std::string FileAgeText(const std::string& name) {
@@ -206,40 +217,38 @@ std::string ReadWholeFile(const std::string& name) {
   return bytes;
 }
 
-bool WriteWholeFile(const std::string& name, const std::string& bytes) { return WriteNewFile(name, bytes, false); }
-
-namespace {
-
-// A name that is a link, or a file with other names: replacing it would replace only the name.
-bool IsLinkedFile(const std::string& path, DWORD attributes) {
-  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return true;
-  FileHandle file(CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+bool IsDiskFile(const std::string& name) {
+  if (IsDosDeviceName(name)) return false;
+  // Opened for no access at all: neither the content nor the device is touched.
+  FileHandle file(CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   BY_HANDLE_FILE_INFORMATION info;
-  return file.Valid() && GetFileInformationByHandle(file.Get(), &info) && info.nNumberOfLinks > 1;
+  return file.Valid() && GetFileType(file.Get()) == FILE_TYPE_DISK && GetFileInformationByHandle(file.Get(), &info) &&
+         !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-}  // namespace
-
-void ReplaceWholeFile(const std::string& name, const std::string& bytes) {
-  const std::string path = FullPathOf(name);
-  const DWORD attributes = GetFileAttributesA(path.c_str());
+bool WriteWholeFile(const std::string& name, const std::string& bytes) {
   // Not every system refuses to replace a read-only file.
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-    throw EFileError("file is read-only");
-  if (attributes != INVALID_FILE_ATTRIBUTES && IsLinkedFile(path, attributes)) {
-    // The text must reach the file behind the name: written in place, the content complete first.
-    FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, TRUNCATE_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid() || !WriteBytes(file.Get(), bytes)) throw EFileError("file cannot be written");
-    return;
-  }
-  TemporaryFile temporary(ExtractFilePath(path));
-  if (!WriteNewFile(temporary.Name(), bytes, true)) throw EFileError("file cannot be written");
-  if (!MoveFileExA(temporary.Name().c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    throw EFileError("file cannot be replaced");
-  temporary.Keep();
-  if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(path.c_str(), attributes);
+  if (IsReadOnly(name)) return false;
+  FileHandle file(CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return file.Valid() && WriteBytes(file.Get(), bytes);
+}
+
+bool CopyOneFile(const std::string& source, const std::string& dest) {
+  if (!IsDiskFile(source) || IsReadOnly(dest)) return false;
+  return CopyFileA(source.c_str(), dest.c_str(), FALSE);
+}
+
+void RewriteWholeFile(const std::string& name, const std::string& oldBytes, const std::string& newBytes) {
+  if (IsReadOnly(name)) throw EFileError("file is read-only");
+  // Written in place, so that the file behind every name and link is the one that changes, and
+  // keeps its rights, owner and attributes. Nobody else writes it meanwhile.
+  FileHandle file(CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) throw EFileError("file cannot be written");
+  if (WriteFromStart(file.Get(), newBytes) && FlushFileBuffers(file.Get())) return;
+  WriteFromStart(file.Get(), oldBytes);
+  throw EFileError("file cannot be written");
 }
 
 }  // namespace tavix

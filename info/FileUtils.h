@@ -49,7 +49,8 @@ std::optional<FoundEntry> FindFirstEntry(const std::string& pattern, DWORD mask)
 bool IsExistingFile(const std::string& name);
 bool IsExistingFolder(const std::string& name);
 
-// Creates the folder and every missing folder above it; true when it exists afterwards.
+// Creates the folder and every missing folder above it; true when it exists afterwards. A name
+// longer than the system takes fails at once.
 bool ForceDirectories(const std::string& name);
 
 // The last-write time in local time at two-second precision: the short date, a blank and the
@@ -57,12 +58,20 @@ bool ForceDirectories(const std::string& name);
 // folder, and a time before 1980 or after 2107.
 std::string FileAgeText(const std::string& name);
 
+// The name is a file on a disk: no folder, and no device, pipe or console, which a read could
+// wait on for ever.
+bool IsDiskFile(const std::string& name);
+
 // The file's bytes; raises when it cannot be read.
 std::string ReadWholeFile(const std::string& name);
-// Creates the file, or empties it, and writes bytes; false when that fails.
+// Creates the file, or empties it, and writes bytes; false when that fails. A read-only file is
+// left as it is.
 bool WriteWholeFile(const std::string& name, const std::string& bytes);
-// Replaces the file's content with bytes through a new file beside it, so that a failure,
-// which raises, leaves the old file whole. The file keeps its attributes.
-void ReplaceWholeFile(const std::string& name, const std::string& bytes);
+// Copies the file on a disk source to dest, replacing dest unless it is read-only; true when
+// it was copied.
+bool CopyOneFile(const std::string& source, const std::string& dest);
+// Writes newBytes over the file's content, which was oldBytes. When that fails, oldBytes are
+// written back and it raises; a read-only file raises at once.
+void RewriteWholeFile(const std::string& name, const std::string& oldBytes, const std::string& newBytes);
 
 }  // namespace tavix

@@ -27,7 +27,6 @@ namespace {
 using dx::IDXArgList;
 using dx::IDXValue;
 
-
 // The Lingo names of several methods are Win32 macros; the handlers carry a prefix.
 void RunFileExists(TTavixInfo&, IDXArgList& args, IDXValue& result) { result.SetBoolean(IsExistingFile(StringArg(args, 1))); }
 
@@ -55,7 +54,7 @@ void RunDeleteFile(TTavixInfo&, IDXArgList& args, IDXValue& result) {
 }
 
 void RunCopyFile(TTavixInfo&, IDXArgList& args, IDXValue& result) {
-  result.SetBoolean(CopyFileA(StringArg(args, 1).c_str(), StringArg(args, 2).c_str(), FALSE));
+  result.SetBoolean(CopyOneFile(StringArg(args, 1), StringArg(args, 2)));
 }
 
 void RunCreateDirectory(TTavixInfo&, IDXArgList& args, IDXValue& result) {
@@ -69,7 +68,8 @@ void RunDeleteDirectory(TTavixInfo&, IDXArgList& args, IDXValue& result) {
 }
 
 void RunFileVersion(TTavixInfo&, IDXArgList& args, IDXValue& result) {
-  result.SetString(dx::GetVersionInfoString(StringArg(args, 1), "FileVersion"));
+  const std::string name = StringArg(args, 1);
+  result.SetString(IsDiskFile(name) ? dx::GetVersionInfoString(name, "FileVersion") : "");
 }
 
 void RunListSubDir(TTavixInfo&, IDXArgList& args, IDXValue& result) {
@@ -115,7 +115,7 @@ bool SetMemberText(TTavixInfo& self, const std::string& name, const std::string&
 
 void RunLoadTextFile(TTavixInfo& self, IDXArgList& args, IDXValue& result) {
   const std::string name = StringArg(args, 1);
-  if (!IsExistingFile(name)) return result.SetBoolean(false);
+  if (!IsExistingFile(name) || !IsDiskFile(name)) return result.SetBoolean(false);
   // A member's text is a zero-ended string of the host, and ends its lines with CR alone.
   const std::string text = JoinLines(SplitLines(UpToFirstZero(ReadWholeFile(name))));
   result.SetBoolean(SetMemberText(self, StringArg(args, 2), dx::StrReplaceAll(text, "\r\n", "\r")));
@@ -131,10 +131,11 @@ void RunCreateTextFile(TTavixInfo&, IDXArgList& args, IDXValue& result) {
 
 void RunAddTextToFile(TTavixInfo&, IDXArgList& args, IDXValue& result) {
   const std::string name = StringArg(args, 1);
-  if (!IsExistingFile(name)) return result.SetInteger(-1);
+  if (!IsExistingFile(name) || !IsDiskFile(name)) return result.SetInteger(-1);
   // The text starts on a new line, and every line end becomes CR LF.
-  const std::string text = JoinLines(SplitLines(ReadWholeFile(name))) + StringArg(args, 2);
-  ReplaceWholeFile(name, JoinLines(SplitLines(text)));
+  const std::string old = ReadWholeFile(name);
+  const std::string text = JoinLines(SplitLines(old)) + StringArg(args, 2);
+  RewriteWholeFile(name, old, JoinLines(SplitLines(text)));
   result.SetInteger(0);
 }
 

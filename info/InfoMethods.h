@@ -28,5 +28,8 @@ inline constexpr int32_t kInfoMethodCount = 69;
 // The areas (one file each).
 InfoMethodTable FileMethods();
 InfoMethodTable RegistryMethods();
+InfoMethodTable SystemMethods();
+InfoMethodTable FolderMethods();
+InfoMethodTable ShellMethods();
 
 }  // namespace tavix

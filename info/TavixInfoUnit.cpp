@@ -16,7 +16,7 @@ int32_t gTextSymbol = 0;
 const std::array<InfoMethod, kInfoMethodCount>& Dispatch() {
   static const std::array<InfoMethod, kInfoMethodCount> table = [] {
     std::array<InfoMethod, kInfoMethodCount> t{};
-    for (InfoMethodTable area : {FileMethods(), RegistryMethods()})
+    for (InfoMethodTable area : {FileMethods(), RegistryMethods(), ShellMethods(), SystemMethods(), FolderMethods()})
       for (size_t i = 0; i < area.count; ++i) t[area.rows[i].selector] = area.rows[i].run;
     return t;
   }();

@@ -33,7 +33,7 @@ wineserver -p </dev/null >/dev/null 2>&1 &
 wine net start rpcss </dev/null >/dev/null 2>&1 || true
 wine wineboot -i </dev/null >/dev/null 2>&1 || true
 # A crashing test ends at once with its backtrace, instead of waiting on a hidden crash dialog.
-wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1 || true
 
 ctest --test-dir "$build" --output-on-failure -j"$jobs" || status=1
 exit $status

@@ -8,15 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "ScriptSession.h"
-#include "TestSupport.h"
+#include "ImportPatch.h"
+#include "InfoScriptTest.h"
 
 using namespace testing_support;
 
 namespace {
-
-// A Lingo string literal of text (which holds no double quote: Lingo strings have no escapes).
-std::string Lit(const std::string& text) { return "\"" + text + "\""; }
 
 // The Lingo-list text of items, as the listing methods give it, printed as a Lingo string.
 std::string ListLit(const std::vector<std::string>& items) {
@@ -24,8 +21,6 @@ std::string ListLit(const std::vector<std::string>& items) {
   for (const auto& item : items) text += (text.size() > 1 ? ",\"" : "\"") + item + "\"";
   return Lit(text + "]");
 }
-
-const std::string kVoid = "<Void>";
 
 std::string Bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -89,43 +84,7 @@ class UserFormat {
   std::string old_;
 };
 
-class InfoFilesTest : public HostTest {
- protected:
-  std::string PluginFile() const override { return PluginPath("TavixInfo.x32"); }
-
-  void SetUp() override {
-    char cwd[MAX_PATH] = {};
-    GetCurrentDirectoryA(sizeof cwd, cwd);
-    cwd_ = cwd;
-    HostTest::SetUp();
-    session_ = std::make_unique<host::ScriptSession>(*host_);
-  }
-  void TearDown() override {
-    session_.reset();
-    HostTest::TearDown();
-    SetCurrentDirectoryA(cwd_.c_str());
-  }
-
-  // The method's result as a Lingo literal; every script call answers status 0.
-  std::string Call(const std::string& method, const std::vector<std::string>& args = {}) {
-    const auto answer = session_->Call(method, args);
-    EXPECT_EQ(answer.status, dx::dxrOK) << method;
-    return answer.value;
-  }
-  // Call with the arguments as strings.
-  std::string CallS(const std::string& method, const std::vector<std::string>& texts) {
-    std::vector<std::string> args;
-    for (const auto& t : texts) args.push_back(Lit(t));
-    return Call(method, args);
-  }
-
-  std::string In(const std::string& name) const { return temp_.File(name); }
-  void MakeFolder(const std::string& name) { ASSERT_TRUE(CreateDirectoryA(In(name).c_str(), nullptr)) << name; }
-
-  TempFolder temp_;
-  std::string cwd_;
-  std::unique_ptr<host::ScriptSession> session_;
-};
+class InfoFilesTest : public InfoScriptTest {};
 
 TEST_F(InfoFilesTest, NamePartsAreCutAtBackslashesAndColons) {
   struct Case {
@@ -295,6 +254,19 @@ TEST_F(InfoFilesTest, CreateDirectoryAnswersWhetherTheFolderExistsAfterwards) {
   EXPECT_EQ(CallS("CreateDirectory", {""}), kVoid);
 }
 
+TEST_F(InfoFilesTest, CreateDirectoryOfVeryLongNamesFails) {
+  // Many levels: each parent is walked without a copy of its name.
+  std::string deep = temp_.Path();
+  while (deep.size() < 32000) deep += "\\a";
+  EXPECT_EQ(CallS("CreateDirectory", {deep}), "0");
+  // Longer than any name the system takes: it fails at once.
+  EXPECT_EQ(CallS("CreateDirectory", {temp_.Path() + "\\" + std::string(100000, 'b')}), "0");
+  std::string levels = temp_.Path();
+  while (levels.size() < 100000) levels += "\\c";
+  EXPECT_EQ(CallS("CreateDirectory", {levels}), "0");
+  EXPECT_FALSE(Exists(In("c")));
+}
+
 TEST_F(InfoFilesTest, CreateDirectoryOnAMissingDriveGivesZero) {
   // The first letter from the end that names no drive.
   const DWORD drives = GetLogicalDrives();
@@ -310,6 +282,18 @@ TEST_F(InfoFilesTest, FileVersionReadsTheFirstTranslationsString) {
   Write(In("f.txt"), "no resources");
   EXPECT_EQ(CallS("FileVersion", {In("f.txt")}), Lit(""));
   EXPECT_EQ(CallS("FileVersion", {In("missing")}), Lit(""));
+}
+
+// A mask may hold any number of fields, empty ones too; they are taken in one pass.
+TEST_F(InfoFilesTest, ListingsTakeMasksOfManyFields) {
+  Write(In("a.txt"), "");
+  Write(In("b.doc"), "");
+  MakeFolder("alpha");
+  MakeFolder("beta");
+  const std::string empties(199998, ';');
+  EXPECT_EQ(Call("ListFileInDir", {Lit(temp_.Path()), Lit("*.txt" + empties + "*.doc"), "0"}),
+            ListLit({In("b.doc"), In("a.txt")}));
+  EXPECT_EQ(Call("ListSubDir", {Lit(temp_.Path()), Lit("b*" + empties + "a*")}), ListLit({"beta", "alpha"}));
 }
 
 // One entry per folder and mask, so that the system's order within a search plays no part.
@@ -373,20 +357,20 @@ bool RunUnix(const std::string& program, const std::string& args, const std::str
   return there() == exists;
 }
 
-// A Unix symbolic link to a folder, which Wine shows as a folder link; removed at the end.
-class UnixFolderLink {
+// A Unix symbolic link (Wine shows one to a folder as a folder link, one to a file as a plain
+// file); removed at the end.
+class UnixLink {
  public:
-  UnixFolderLink(const std::string& name, const std::string& target) : name_(name) {
+  UnixLink(const std::string& name, const std::string& target) : name_(name) {
     const std::string unixName = UnixName(name);
-    made_ = !unixName.empty() && RunUnix("/bin/ln", "-s " + target + " " + unixName, name, true) &&
-            HasAttributes(name, FILE_ATTRIBUTE_REPARSE_POINT);
+    made_ = !unixName.empty() && RunUnix("/bin/ln", "-s " + target + " " + unixName, name, true);
   }
-  ~UnixFolderLink() {
+  ~UnixLink() {
     const std::string unixName = UnixName(name_);
     if (!unixName.empty()) RunUnix("/bin/rm", unixName, name_, false);
   }
-  UnixFolderLink(const UnixFolderLink&) = delete;
-  UnixFolderLink& operator=(const UnixFolderLink&) = delete;
+  UnixLink(const UnixLink&) = delete;
+  UnixLink& operator=(const UnixLink&) = delete;
   bool Made() const { return made_; }
 
  private:
@@ -394,11 +378,29 @@ class UnixFolderLink {
   bool made_ = false;
 };
 
+// Runs a Unix shell command on the Unix name of file ({} in command) and gives what it printed;
+// "" when that cannot be done here.
+std::string UnixShell(const std::string& command, const std::string& file) {
+  const std::string unixName = UnixName(file);
+  if (unixName.empty()) return "";
+  const std::string out = file + ".out";
+  std::string line = command;
+  for (size_t at = line.find("{}"); at != std::string::npos; at = line.find("{}", at + unixName.size()))
+    line.replace(at, 2, unixName);
+  const std::string written = unixName + ".out";
+  // Written under another name first and moved: the output is whole once its name appears.
+  if (!RunUnix("/bin/sh", "-c \"{ " + line + "; } > " + written + ".part; mv " + written + ".part " + written + "\"", out, true))
+    return "";
+  const std::string text = Bytes(out);
+  DeleteFileA(out.c_str());
+  return text;
+}
+
 TEST_F(InfoFilesTest, ListFileInDirDoesNotFollowFolderLinks) {
   MakeFolder("s");
   Write(In("s\\f.txt"), "");
-  UnixFolderLink link(In("s\\up"), "..");
-  if (!link.Made()) GTEST_SKIP() << "no folder links here";
+  UnixLink link(In("s\\up"), "..");
+  if (!link.Made() || !HasAttributes(In("s\\up"), FILE_ATTRIBUTE_REPARSE_POINT)) GTEST_SKIP() << "no folder links here";
   EXPECT_EQ(Call("ListFileInDir", {Lit(temp_.Path()), Lit("*.txt"), "1"}), ListLit({In("s\\f.txt")}));
   EXPECT_EQ(Call("ListSubDir", {Lit(In("s")), Lit("*")}), ListLit({"up"}));
 }
@@ -457,9 +459,8 @@ TEST_F(InfoFilesTest, AddTextToFileLeavesTheOldFileWholeWhenItCannotWrite) {
   EXPECT_EQ(Call("ListFileInDir", {Lit(temp_.Path()), Lit("*.tmp"), "0"}), ListLit({})) << "a temporary file stayed";
 }
 
-TEST_F(InfoFilesTest, AddTextToFileLeavesTheOldFileWholeWhenItCannotReplaceIt) {
-  // Another program writes the file too, but lets nobody delete or replace it: only the final
-  // step can fail, after the new content was made.
+TEST_F(InfoFilesTest, AddTextToFileLeavesAFileAnotherProgramWritesAlone) {
+  // Another program writes the file too: their bytes and ours are not mixed.
   Write(In("shared.txt"), "keep");
   HANDLE held = CreateFileA(In("shared.txt").c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                             nullptr, OPEN_EXISTING, 0, nullptr);
@@ -468,6 +469,53 @@ TEST_F(InfoFilesTest, AddTextToFileLeavesTheOldFileWholeWhenItCannotReplaceIt) {
   CloseHandle(held);
   EXPECT_EQ(Bytes(In("shared.txt")), "keep");
   EXPECT_EQ(Call("ListFileInDir", {Lit(temp_.Path()), Lit("*.tmp"), "0"}), ListLit({})) << "a temporary file stayed";
+}
+
+// The first write stops after three bytes and fails, as on a full disk; those after go through.
+bool g_failNextWrite = false;
+BOOL WINAPI WriteFileFailingOnce(HANDLE file, LPCVOID bytes, DWORD size, LPDWORD written, LPOVERLAPPED overlapped) {
+  if (!g_failNextWrite || size <= 3) return WriteFile(file, bytes, size, written, overlapped);
+  g_failNextWrite = false;
+  WriteFile(file, bytes, 3, written, overlapped);
+  SetLastError(ERROR_DISK_FULL);
+  return FALSE;
+}
+
+TEST_F(InfoFilesTest, AddTextToFileWritesTheOldContentBackWhenTheWriteFails) {
+  Write(In("f.txt"), "a\nbc");
+  ImportPatch diskFull(GetModuleHandleA("TavixInfo.x32"), "kernel32.dll", "WriteFile",
+                       reinterpret_cast<void*>(&WriteFileFailingOnce));
+  ASSERT_TRUE(diskFull.Applied());
+  g_failNextWrite = true;
+  EXPECT_EQ(CallS("AddTextToFile", {In("f.txt"), "more"}), kVoid);
+  EXPECT_FALSE(g_failNextWrite) << "the write was tried";
+  EXPECT_EQ(Bytes(In("f.txt")), "a\nbc");
+}
+
+TEST_F(InfoFilesTest, AddTextToFileChangesTheFileBehindALinkAndKeepsItsRights) {
+  Write(In("target.txt"), "a");
+  UnixLink link(In("link.txt"), UnixName(In("target.txt")));
+  if (!link.Made()) GTEST_SKIP() << "no Unix links here";
+  EXPECT_EQ(CallS("AddTextToFile", {In("link.txt"), "b"}), "0");
+  EXPECT_EQ(Bytes(In("target.txt")), "a\r\nb\r\n") << "the file the link names changed";
+  EXPECT_EQ(UnixShell("test -L {} && echo link", In("link.txt")), "link\n");
+
+  Write(In("private.txt"), "a");
+  ASSERT_EQ(UnixShell("chmod 600 {} && stat -c %a {}", In("private.txt")), "600\n");
+  EXPECT_EQ(CallS("AddTextToFile", {In("private.txt"), "b"}), "0");
+  EXPECT_EQ(Bytes(In("private.txt")), "a\r\nb\r\n");
+  EXPECT_EQ(UnixShell("stat -c %a {}", In("private.txt")), "600\n") << "readable by its owner alone, as before";
+}
+
+TEST_F(InfoFilesTest, AddTextToFileOfANameNearTheLongestPath) {
+  // The file's name fits, a name beside it of a few more characters would not.
+  const std::string folder = temp_.Path() + "\\" + std::string(253 - temp_.Path().size() - 1, 'd');
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+  const std::string file = folder + "\\f.txt";
+  ASSERT_EQ(file.size(), 259u);
+  Write(file, "a");
+  EXPECT_EQ(CallS("AddTextToFile", {file, "b"}), "0");
+  EXPECT_EQ(Bytes(file), "a\r\nb\r\n");
 }
 
 TEST_F(InfoFilesTest, AddTextToFileReachesTheFileBehindEveryName) {
@@ -484,6 +532,28 @@ TEST_F(InfoFilesTest, AddTextToFileKeepsTheFilesAttributes) {
   EXPECT_EQ(CallS("AddTextToFile", {In("f.txt"), "b"}), "0");
   EXPECT_EQ(Bytes(In("f.txt")), "a\r\nb\r\n");
   EXPECT_EQ(GetFileAttributesA(In("f.txt").c_str()), DWORD{FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE});
+}
+
+// A device, a pipe or a console opened as a file may wait for ever for a byte to read.
+TEST_F(InfoFilesTest, DevicesPipesAndConsolesAreNoFilesToRead) {
+  host::HostMovie& movie = host_->Player().OpenMovie();
+  host::HostMember& member = *movie.AppendCast("Internal").AddMember(1, "Story", "text");
+  member.SetText("before");
+  const std::string pipeName = "\\\\.\\pipe\\tavix-test-" + std::to_string(GetCurrentProcessId());
+  HANDLE pipe = CreateNamedPipeA(pipeName.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, PIPE_UNLIMITED_INSTANCES, 0, 0,
+                                 0, nullptr);
+  ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+  const std::string names[] = {"COM1", "aux", "COM1.txt", "\\\\.\\COM1", In("COM1"), "CONIN$", "NUL", pipeName,
+                               "Z:\\dev\\null"};
+  for (const auto& name : names) {
+    EXPECT_EQ(CallS("FileVersion", {name}), Lit("")) << name;
+    EXPECT_EQ(CallS("LoadTextFile", {name, "Story"}), "0") << name;
+    EXPECT_EQ(CallS("AddTextToFile", {name, "x"}), "-1") << name;
+    EXPECT_EQ(CallS("CopyFile", {name, In("copy.txt")}), "0") << name;
+  }
+  CloseHandle(pipe);
+  EXPECT_EQ(member.Text(), "before");
+  EXPECT_FALSE(Exists(In("copy.txt")));
 }
 
 TEST_F(InfoFilesTest, LoadTextFileSetsTheMembersTextWithCrLineEnds) {
@@ -542,6 +612,26 @@ TEST_F(InfoFilesTest, CreateTextFileWritesEachLineWithCrLf) {
     EXPECT_EQ(Bytes(In("f.txt")), c.bytes);
   }
   EXPECT_EQ(CallS("CreateTextFile", {In("missing\\f.txt"), "a"}), "0");
+}
+
+TEST_F(InfoFilesTest, MethodsThatOverwriteLeaveAReadOnlyFileAsItWas) {
+  Write(In("source.txt"), "new");
+  const struct {
+    const char* method;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"CreateFile", {In("kept.txt")}},
+      {"CreateTextFile", {In("kept.txt"), "new"}},
+      {"CopyFile", {In("source.txt"), In("kept.txt")}},
+  };
+  for (const auto& c : cases) {
+    Write(In("kept.txt"), "old");
+    ASSERT_TRUE(SetFileAttributesA(In("kept.txt").c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(CallS(c.method, c.args), "0") << c.method;
+    EXPECT_EQ(Bytes(In("kept.txt")), "old") << c.method;
+    EXPECT_TRUE(HasAttributes(In("kept.txt"), FILE_ATTRIBUTE_READONLY)) << c.method;
+    SetFileAttributesA(In("kept.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
 }
 
 TEST_F(InfoFilesTest, CreateFileMakesOrEmptiesAFile) {

@@ -172,15 +172,15 @@ TEST(TreeSelection, PlainAndControlSelectFollowTheClickRules) {
   Node* b = tree.FindNodeByPath("b");
   Node* c = tree.FindNodeByPath("c");
   tree.Select(a);
-  tree.Select(b, true);  // no multi-select: a plain click
+  tree.Select(b, SelectHow::kControl);  // no multi-select: a plain click
   EXPECT_EQ(tree.Selections(), std::vector<Node*>{b});
   tree.SetMultiSelect(true);
-  tree.Select(a, true);
-  tree.Select(c, true);
+  tree.Select(a, SelectHow::kControl);
+  tree.Select(c, SelectHow::kControl);
   EXPECT_EQ(tree.Selections(), (std::vector<Node*>{b, a, c}));
   tree.Select(a);  // a plain click on a selected node brings it to the front
   EXPECT_EQ(tree.Selections(), (std::vector<Node*>{a, b, c}));
-  tree.Select(b, true);  // Control on a selected node takes it out; the focus stays on it
+  tree.Select(b, SelectHow::kControl);  // Control on a selected node takes it out; the focus stays on it
   EXPECT_EQ(tree.Selections(), (std::vector<Node*>{a, c}));
   EXPECT_EQ(tree.Selected(), b);
   tree.Delete(c);
@@ -189,6 +189,32 @@ TEST(TreeSelection, PlainAndControlSelectFollowTheClickRules) {
   EXPECT_EQ(tree.Selected(), nullptr);
   tree.Select(nullptr);
   EXPECT_TRUE(tree.Selections().empty());
+}
+
+TEST(TreeSelection, ShiftSelectsTheShownNodesFromTheLastClickEitherWay) {
+  Tree tree;
+  BuildOutline(tree, "a(a1,a2),b(b1),c,d");
+  auto at = [&](const char* path) { return tree.FindNodeByPath(path); };
+  auto texts = [&] {
+    std::string out;
+    for (Node* n : tree.Selections()) out += n->Text() + " ";
+    return out;
+  };
+  tree.Expand(at("a"), true, false);  // b stays collapsed: b1 is not shown
+  tree.SetMultiSelect(true);
+  tree.Select(at("a\\a2"));
+  tree.Select(at("c"), SelectHow::kShift);
+  EXPECT_EQ(texts(), "a2 b c ");
+  EXPECT_EQ(tree.Selected(), at("c"));
+  tree.Select(at("a"), SelectHow::kShift);  // the range starts again at the anchor, upwards
+  EXPECT_EQ(texts(), "a a1 a2 ");
+  tree.Select(at("d"), SelectHow::kControl);
+  tree.Select(at("b"), SelectHow::kShift);  // a Control click moves the anchor
+  EXPECT_EQ(texts(), "b c d ");
+  tree.SetMultiSelect(false);
+  EXPECT_EQ(texts(), "b ");
+  tree.Select(at("d"), SelectHow::kShift);  // no multi-select: a plain click
+  EXPECT_EQ(texts(), "d ");
 }
 
 }  // namespace

@@ -11,19 +11,6 @@ Node* Node::NextBelow(const Node* root) const {
   return nullptr;
 }
 
-int CompareTextAscii(const std::string& a, const std::string& b) {
-  const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    auto fold = [](char c) {
-      const auto u = static_cast<unsigned char>(c);
-      return u >= 'A' && u <= 'Z' ? u + 32 : u;
-    };
-    const int d = fold(a[i]) - fold(b[i]);
-    if (d) return d;
-  }
-  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
-
 Tree::Tree() = default;
 
 Tree::~Tree() {
@@ -181,9 +168,10 @@ void Tree::Destroy(Node* node) {
 }
 
 void Tree::Forget(Node* node) {
-  if (selections_.empty() && !caret_) return;
+  if (selections_.empty() && !caret_ && !anchor_) return;
   for (Node* n = node; n; n = n->NextBelow(node)) {
     if (n == caret_) caret_ = nullptr;
+    if (n == anchor_) anchor_ = nullptr;
     if (n->selected_) selections_.erase(std::find(selections_.begin(), selections_.end(), n));
   }
 }
@@ -231,13 +219,6 @@ bool Tree::ShowBatch(const std::vector<Node*>& roots) {
   return false;
 }
 
-Node* Tree::SortedBefore(Node* parent, const std::string& text) const {
-  if (!sorted_) return nullptr;
-  for (Node* n = parent->first_; n; n = n->next_)
-    if (compare_(n->text_, text) > 0) return n;
-  return nullptr;
-}
-
 Node* Tree::MakeShown(Node* place, Node* before, const std::string& text, int32_t image, int32_t selectedImage) {
   Node* node = Link(place, before);
   node->text_ = text;
@@ -271,7 +252,7 @@ void Tree::Delete(Node* node) {
 
 void Tree::Clear() {
   if (backend_) backend_->HideAll();
-  caret_ = nullptr;
+  caret_ = anchor_ = nullptr;
   selections_.clear();
   Destroy(&root_);
   records_.clear();
@@ -318,44 +299,6 @@ void Tree::ExpandAll(bool expand) {
   for (Node* n = root_.first_; n; n = n->next_) Expand(n, expand, true);
 }
 
-void Tree::SetMultiSelect(bool on) {
-  multiSelect_ = on;
-  if (on || selections_.size() < 2) return;
-  // Back to one selected node: the focused one.
-  Node* keep = caret_;
-  SelectModel(nullptr, false);
-  if (keep) SelectModel(keep, false);
-}
-
-void Tree::SelectModel(Node* node, bool control) {
-  auto setSelected = [this](Node* n, bool on) {
-    if (n->selected_ == on) return;
-    n->selected_ = on;
-    if (on) selections_.push_back(n);
-    else selections_.erase(std::find(selections_.begin(), selections_.end(), n));
-    if (backend_) backend_->Changed(n, TreeBackend::kSelection);
-  };
-  if (control && multiSelect_ && node) {
-    caret_ = node;
-    setSelected(node, !node->selected_);
-    return;
-  }
-  if (multiSelect_ && node && node->selected_) {
-    // A plain click on a selected node brings it to the front; the others stay.
-    selections_.erase(std::find(selections_.begin(), selections_.end(), node));
-    selections_.insert(selections_.begin(), node);
-    caret_ = node;
-    return;
-  }
-  while (!selections_.empty()) setSelected(selections_.back(), false);
-  caret_ = node;
-  if (node) setSelected(node, true);
-}
-
-void Tree::Select(Node* node, bool control) {
-  SelectModel(node, control);
-}
-
 void Tree::SetCheckBoxMode(bool on) {
   if (on == checkBoxMode_) return;
   checkBoxMode_ = on;
@@ -363,111 +306,6 @@ void Tree::SetCheckBoxMode(bool on) {
     for (Node* n = root_.first_; n; n = Next(n))
       if (n->state_ == kNoCheckBox) n->state_ = kUnchecked;
   if (backend_) backend_->CheckBoxModeChanged(on);
-}
-
-void Tree::SortOne(Node* parent) {
-  if (!parent->first_ || parent->first_ == parent->last_) return;
-  Touch(parent);
-  std::vector<Node*> children;
-  for (Node* n = parent->first_; n; n = n->next_) children.push_back(n);
-  std::stable_sort(children.begin(), children.end(),
-                   [this](const Node* a, const Node* b) { return compare_(a->text_, b->text_) < 0; });
-  Node* prev = nullptr;
-  for (Node* n : children) {
-    n->prev_ = prev;
-    (prev ? prev->next_ : parent->first_) = n;
-    prev = n;
-  }
-  prev->next_ = nullptr;
-  parent->last_ = prev;
-  Structural();
-}
-
-void Tree::SortChildren(Node* parent, bool recurse) {
-  Node* top = Place(parent);
-  TreeUpdate update(*this);
-  std::vector<Node*> parents{top};
-  if (recurse)
-    for (Node* n = top == &root_ ? root_.first_ : top->first_; n; n = n->NextBelow(top == &root_ ? nullptr : top))
-      if (n->first_ && n->first_ != n->last_) parents.push_back(n);
-  for (Node* p : parents) {
-    SortOne(p);
-    if (backend_) backend_->Reordered(p == &root_ ? nullptr : p);
-  }
-}
-
-void Tree::KeepSorted(Node* parent) {
-  if (!sorted_) return;
-  SortOne(parent);
-  if (backend_) backend_->Reordered(parent == &root_ ? nullptr : parent);
-}
-
-void Tree::SetSortedMode(bool on) {
-  if (on == sorted_) return;
-  sorted_ = on;
-  if (on) SortChildren(nullptr, true);
-}
-
-Node* Tree::CopySubtree(Node* parent, Node* source, Node* before) {
-  Node* place = Place(parent);
-  if (!before) before = SortedBefore(place, source->text_);
-  Node* copy = nullptr;
-  try {
-    // Source's ancestors chain paired with the copies, kept on the heap.
-    std::vector<std::pair<const Node*, Node*>> chain;
-    for (const Node* n = source; n; n = n->NextBelow(source)) {
-      while (!chain.empty() && chain.back().first != n->parent_) chain.pop_back();
-      Node* made = chain.empty() ? Link(place, before) : Link(chain.back().second, nullptr);
-      if (!copy) copy = made;
-      made->text_ = n->text_;
-      made->record_ = n->record_;
-      made->image_ = n->image_;
-      made->selectedImage_ = n->selectedImage_;
-      if (n->state_ == kChecked) made->state_ = kChecked;
-      chain.emplace_back(n, made);
-    }
-  } catch (...) {
-    if (copy) {
-      Unlink(copy);
-      Destroy(copy);
-    }
-    return nullptr;
-  }
-  if (!Show(copy)) {
-    Unlink(copy);
-    Destroy(copy);
-    return nullptr;
-  }
-  KeepSorted(place);
-  return copy;
-}
-
-bool Tree::MoveTo(Node* source, Node* parent, Node* before) {
-  TreeUpdate update(*this);
-  if (!CopySubtree(parent, source, before)) return false;
-  Delete(source);
-  return true;
-}
-
-bool Tree::MoveNodeByPath(const std::string& sourcePath, const std::string& destPath) {
-  Node* source = FindNodeByPath(sourcePath);
-  Node* dest = destPath.empty() ? nullptr : FindNodeByPath(destPath);
-  if (!source || (!dest && !destPath.empty()) || dest == source || IsAncestor(source, dest)) return false;
-  return MoveTo(source, dest, nullptr);
-}
-
-bool Tree::MoveNodeByIndex(int32_t sourceIndex, int32_t destIndex) {
-  Node* source = NodeByIndex(sourceIndex);
-  Node* dest = NodeByIndex(destIndex);
-  if (!source || !dest || dest == source || IsAncestor(source, dest)) return false;
-  return MoveTo(source, dest, nullptr);
-}
-
-bool Tree::MoveAboveBrother(const std::string& sourcePath, const std::string& destPath) {
-  Node* source = FindNodeByPath(sourcePath);
-  Node* dest = destPath.empty() ? nullptr : FindNodeByPath(destPath);
-  if (!source || (!dest && !destPath.empty()) || dest == source || IsAncestor(source, dest)) return false;
-  return MoveTo(source, dest ? dest->Parent() : nullptr, dest);
 }
 
 }  // namespace tavix

@@ -21,6 +21,11 @@ using TextCompare = int (*)(const std::string& a, const std::string& b);
 // ASCII letters folded, bytes compared unsigned: the order without the system's collation.
 int CompareTextAscii(const std::string& a, const std::string& b);
 
+// How a node is selected, as the mouse does it: a plain click; with Control, which adds or
+// removes the node; with Shift, which selects the shown nodes from the last plain or Control
+// click to it. Control and Shift act only in multi-select.
+enum class SelectHow { kPlain, kControl, kShift };
+
 class Tree {
  public:
   Tree();
@@ -95,8 +100,8 @@ class Tree {
   const std::vector<Node*>& Selections() const { return selections_; }
   bool MultiSelect() const { return multiSelect_; }
   void SetMultiSelect(bool on);
-  // A plain click (Node null: nothing selected), or with Control held (toggles, multi-select only).
-  void Select(Node* node, bool control = false);
+  // Node null: nothing selected.
+  void Select(Node* node, SelectHow how = SelectHow::kPlain) { SelectModel(node, how); }
 
   bool CheckBoxMode() const { return checkBoxMode_; }
   // On: every node without a box gets an empty one. Off: the boxes go from view; ticks stay.
@@ -113,14 +118,12 @@ class Tree {
   // told back.
   void NoteExpanded(Node* node, bool expanded) { node->expanded_ = expanded && node->HasChildren(); }
   void NoteState(Node* node, NodeState state) { node->state_ = state; }
-  void NoteSelected(Node* node, bool control = false) { SelectModel(node, control); }
+  void NoteSelected(Node* node, SelectHow how = SelectHow::kPlain) { SelectModel(node, how); }
 
   // For the text reader: a node made without showing it, and showing a batch of such subtrees at
   // once (in sorted mode sorted first). When the backend cannot show them they are deleted.
   Node* CreateHidden(Node* parent, Node* before, const std::string& text);
   bool ShowBatch(const std::vector<Node*>& roots);
-  // The top level of the tree as a node (a hidden root that is never in display order).
-  Node* Root() { return &root_; }
 
  private:
   Node* FindChild(const Node* parent, std::string_view text) const;
@@ -139,7 +142,9 @@ class Tree {
   Node* SortedBefore(Node* parent, const std::string& text) const;
   void KeepSorted(Node* parent);
   void SortOne(Node* parent);
-  void SelectModel(Node* node, bool control);
+  void SelectModel(Node* node, SelectHow how);
+  void SetSelected(Node* node, bool on);
+  void SelectShownRange(Node* from, Node* to);
   bool Show(Node* root);
   Node* MakeShown(Node* place, Node* before, const std::string& text, int32_t image, int32_t selectedImage);
   static void MarkShown(Node* root);
@@ -154,6 +159,7 @@ class Tree {
   NodeFont controlFont_;
   TreeBackend* backend_ = nullptr;
   Node* caret_ = nullptr;
+  Node* anchor_ = nullptr;  // where a Shift range starts
   std::vector<Node*> selections_;
   bool multiSelect_ = false;
   bool checkBoxMode_ = false;

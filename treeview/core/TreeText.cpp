@@ -1,6 +1,7 @@
 #include "TreeText.h"
 
 #include <climits>
+#include <string_view>
 #include <vector>
 
 #include "Str_.h"
@@ -10,10 +11,19 @@ namespace {
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-std::string Trim(const std::string& s, size_t from, size_t to) {
+std::string_view Trim(std::string_view s) {
+  size_t from = 0, to = s.size();
   while (from < to && IsBlank(s[from])) ++from;
   while (to > from && IsBlank(s[to - 1])) --to;
   return s.substr(from, to - from);
+}
+
+// The key before the first "=" and the value after it; without "=", the whole line is both.
+void SplitLine(std::string_view line, std::string_view& key, std::string_view& value) {
+  size_t eq = 0;
+  while (eq < line.size() && line[eq] != '=') ++eq;
+  key = Trim(line.substr(0, eq));
+  value = Trim(eq == line.size() ? line : line.substr(eq + 1));
 }
 
 // Reading state: where the lines go and which nodes this text made.
@@ -23,9 +33,9 @@ struct Reader {
   std::vector<Node*> roots;
 };
 
-using LineAction = bool (*)(Reader& r, const std::string& value);  // false: a bad integer
+using LineAction = bool (*)(Reader& r, std::string_view value);  // false: a bad integer
 
-bool WithInt(Reader& r, const std::string& value, void (*apply)(Reader&, int32_t)) {
+bool WithInt(Reader& r, std::string_view value, void (*apply)(Reader&, int32_t)) {
   if (!r.current) return true;
   int32_t number = 0;
   if (!ParseTreeInt(value, number)) return false;
@@ -49,28 +59,28 @@ int32_t ColorFromHex(const std::string& v) {
 void FontChanged(Reader& r) { r.tree.FontChanged(r.current); }
 
 struct KeyAction {
-  const char* key;
+  std::string_view key;
   LineAction action;
 };
 
 // The keys in the order the format tries them.
 const KeyAction kKeys[] = {
-    {"NODE", [](Reader&, const std::string&) { return true; }},
+    {"NODE", [](Reader&, std::string_view) { return true; }},
     {"TEXT",
-     [](Reader& r, const std::string& v) {
-       if (r.current) r.tree.SetText(r.current, v);
+     [](Reader& r, std::string_view v) {
+       if (r.current) r.tree.SetText(r.current, std::string(v));
        return true;
      }},
     {"IMAGEINDEX",
-     [](Reader& r, const std::string& v) {
+     [](Reader& r, std::string_view v) {
        return WithInt(r, v, [](Reader& r, int32_t n) { r.tree.SetImageIndex(r.current, n); });
      }},
     {"SELECTEDINDEX",
-     [](Reader& r, const std::string& v) {
+     [](Reader& r, std::string_view v) {
        return WithInt(r, v, [](Reader& r, int32_t n) { r.tree.SetSelectedIndex(r.current, n); });
      }},
     {"{",
-     [](Reader& r, const std::string&) {
+     [](Reader& r, std::string_view) {
        Node* node = r.tree.CreateHidden(r.current, nullptr, "");
        r.tree.GiveRecord(node);
        if (!r.current || r.current->Shown()) r.roots.push_back(node);
@@ -78,30 +88,30 @@ const KeyAction kKeys[] = {
        return true;
      }},
     {"}",
-     [](Reader& r, const std::string&) {
+     [](Reader& r, std::string_view) {
        if (r.current) r.current = r.current->Parent();
        return true;
      }},
     {"NAME",
-     [](Reader& r, const std::string& v) {
-       if (NodeRecord* record = CurrentRecord(r)) record->name = v;
+     [](Reader& r, std::string_view v) {
+       if (NodeRecord* record = CurrentRecord(r)) record->name = std::string(v);
        return true;
      }},
     {"TAG",
-     [](Reader& r, const std::string& v) {
-       if (NodeRecord* record = CurrentRecord(r)) record->tag = v;
+     [](Reader& r, std::string_view v) {
+       if (NodeRecord* record = CurrentRecord(r)) record->tag = std::string(v);
        return true;
      }},
     {"FONTNAME",
-     [](Reader& r, const std::string& v) {
+     [](Reader& r, std::string_view v) {
        if (NodeRecord* record = CurrentRecord(r)) {
-         record->font.name = v;
+         record->font.name = std::string(v);
          FontChanged(r);
        }
        return true;
      }},
     {"FONTSIZE",
-     [](Reader& r, const std::string& v) {
+     [](Reader& r, std::string_view v) {
        if (!CurrentRecord(r)) return true;
        return WithInt(r, v, [](Reader& r, int32_t n) {
          r.current->Record()->font.size = n;
@@ -109,7 +119,7 @@ const KeyAction kKeys[] = {
        });
      }},
     {"FONTSTYLE",
-     [](Reader& r, const std::string& v) {
+     [](Reader& r, std::string_view v) {
        if (!CurrentRecord(r)) return true;
        return WithInt(r, v, [](Reader& r, int32_t n) {
          SetFontStyle(r.current->Record()->font, n);
@@ -117,9 +127,9 @@ const KeyAction kKeys[] = {
        });
      }},
     {"FONTCOLOR",
-     [](Reader& r, const std::string& v) {
+     [](Reader& r, std::string_view v) {
        if (NodeRecord* record = CurrentRecord(r)) {
-         record->font.color = ColorFromHex(v);
+         record->font.color = ColorFromHex(std::string(v));
          FontChanged(r);
        }
        return true;
@@ -183,19 +193,21 @@ void AppendSubtree(std::string& out, const Node* root, int32_t level) {
 }  // namespace
 
 std::string LineKey(const std::string& line) {
-  const size_t eq = line.find('=');
-  std::string key = Trim(line, 0, eq == std::string::npos ? line.size() : eq);
+  std::string_view rawKey, value;
+  SplitLine(line, rawKey, value);
+  std::string key(rawKey);
   for (char& c : key)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return key;
 }
 
 std::string LineValue(const std::string& line) {
-  const size_t eq = line.find('=');
-  return Trim(line, eq == std::string::npos ? 0 : eq + 1, line.size());
+  std::string_view key, value;
+  SplitLine(line, key, value);
+  return std::string(value);
 }
 
-bool ParseTreeInt(const std::string& value, int32_t& result) {
+bool ParseTreeInt(std::string_view value, int32_t& result) {
   size_t i = 0;
   const bool negative = !value.empty() && value[0] == '-';
   if (!value.empty() && (value[0] == '-' || value[0] == '+')) i = 1;
@@ -216,18 +228,26 @@ TreeTextResult ReadTreeText(Tree& tree, const std::string& text, Node* start) {
   TreeUpdate update(tree);
   Reader reader{tree, start, {}};
   TreeTextResult result;
+  const std::string_view all(text);
   int32_t lineNumber = 0;
   size_t from = 0;
-  while (from < text.size()) {
-    size_t end = text.find_first_of("\r\n", from);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(from, end - from);
+  while (from < all.size()) {
+    size_t end = from;
+    while (end < all.size() && all[end] != '\r' && all[end] != '\n') ++end;
+    const std::string_view line = all.substr(from, end - from);
     ++lineNumber;
-    from = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
-    const std::string key = LineKey(line);
+    from = end + (end + 1 < all.size() && all[end] == '\r' && all[end + 1] == '\n' ? 2 : 1);
+    // No key is longer than this; a longer one matches none and is skipped.
+    char upper[16];
+    std::string_view rawKey, value;
+    SplitLine(line, rawKey, value);
+    if (rawKey.empty() || rawKey.size() > sizeof upper) continue;
+    for (size_t i = 0; i < rawKey.size(); ++i)
+      upper[i] = rawKey[i] >= 'a' && rawKey[i] <= 'z' ? static_cast<char>(rawKey[i] - 'a' + 'A') : rawKey[i];
+    const std::string_view key(upper, rawKey.size());
     for (const auto& k : kKeys) {
       if (key != k.key) continue;
-      if (!k.action(reader, LineValue(line))) result = {false, lineNumber};
+      if (!k.action(reader, value)) result = {false, lineNumber};
       break;
     }
     if (!result.ok) break;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "Tree.h"
 
@@ -27,6 +28,6 @@ std::string WriteSubtreeText(const Node* node);
 std::string LineKey(const std::string& line);
 std::string LineValue(const std::string& line);
 // A decimal integer with an optional sign in 32 bits; false for anything else.
-bool ParseTreeInt(const std::string& value, int32_t& result);
+bool ParseTreeInt(std::string_view value, int32_t& result);
 
 }  // namespace tavix

@@ -1,0 +1,133 @@
+// What reaches the tree control from the system: its frame's notifications, the control's own
+// messages (the check click, the put-off redraw, what the user ticks), custom draw.
+#include "TreeControl.h"
+
+namespace tavix {
+
+LRESULT CALLBACK TBTreeView::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<TBTreeView*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (message == WM_NOTIFYFORMAT) return NFR_ANSI;
+  if (self && !self->destroying_) {
+    if (message == WM_NOTIFY) {
+      auto* header = reinterpret_cast<NMHDR*>(lParam);
+      if (header && header->hwndFrom == self->tree_) return self->OnNotify(header);
+    } else if (message == WM_SIZE && self->tree_) {
+      MoveWindow(self->tree_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+    }
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TBTreeView::TreeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<TBTreeView*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  return self->OnTreeMessage(message, wParam, lParam);
+}
+
+LRESULT TBTreeView::OnTreeMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  WNDPROC inherited = treeProc_;
+  if (message == WM_TREE_REDRAW) {
+    FlushRedraw();
+    return 0;
+  }
+  if (message == WM_TREE_CHECKCLICK) {
+    if (destroying_) return 0;
+    Node* node = NodeFromItem(reinterpret_cast<HTREEITEM>(lParam));
+    if (!node) return 0;
+    Select(node);
+    // The handler above may have deleted it.
+    if (NodeFromItem(reinterpret_cast<HTREEITEM>(lParam)) != node) return 0;
+    SyncState(node);
+    if (events.checkChange) events.checkChange(node);
+    return 0;
+  }
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrA(tree_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(inherited));
+    return CallWindowProcA(inherited, tree_, message, wParam, lParam);
+  }
+  const LRESULT result = CallWindowProcA(inherited, tree_, message, wParam, lParam);
+  // The control ticks a box itself, on a click or the space bar: the model follows.
+  if (!destroying_ && model_.CheckBoxMode()) {
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
+      UINT flags = 0;
+      if (Node* node = NodeAt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), &flags))
+        if (flags & TVHT_ONITEMSTATEICON) SyncState(node);
+    } else if ((message == WM_KEYDOWN || message == WM_KEYUP) && wParam == VK_SPACE) {
+      auto caret = reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_GETNEXTITEM, TVGN_CARET, 0));
+      if (Node* node = caret ? NodeFromItem(caret) : nullptr) SyncState(node);
+    }
+  }
+  return result;
+}
+
+LRESULT TBTreeView::OnNotify(NMHDR* header) {
+  switch (header->code) {
+    case NM_CUSTOMDRAW:
+      return OnCustomDraw(reinterpret_cast<NMTVCUSTOMDRAW*>(header));
+    case TVN_SELCHANGEDA: {
+      if (quiet_) return 0;
+      auto* change = reinterpret_cast<NMTREEVIEWA*>(header);
+      Node* node = NodeFromItem(change->itemNew.hItem);
+      if (!selecting_) {
+        Node* previous = model_.Selected();
+        const SelectHow how = GetKeyState(VK_CONTROL) < 0 ? SelectHow::kControl
+                              : GetKeyState(VK_SHIFT) < 0 ? SelectHow::kShift
+                                                          : SelectHow::kPlain;
+        model_.NoteSelected(node, how);
+        KeepCaretBits(previous);
+      }
+      if (node && events.selected) events.selected(node);
+      return 0;
+    }
+    case TVN_ITEMEXPANDINGA: {
+      auto* change = reinterpret_cast<NMTREEVIEWA*>(header);
+      Node* node = quiet_ ? nullptr : NodeFromItem(change->itemNew.hItem);
+      const bool expand = (change->action & (TVE_EXPAND | TVE_COLLAPSE)) == TVE_EXPAND;
+      return node && events.expanding && events.expanding(node, expand) ? TRUE : FALSE;
+    }
+    case TVN_ITEMEXPANDEDA: {
+      auto* change = reinterpret_cast<NMTREEVIEWA*>(header);
+      Node* node = NodeFromItem(change->itemNew.hItem);
+      if (!node) return 0;
+      const auto state = SendMessageA(tree_, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(change->itemNew.hItem), TVIS_EXPANDED);
+      model_.NoteExpanded(node, (state & TVIS_EXPANDED) != 0);
+      if (!quiet_ && events.expanded) events.expanded(node, node->Expanded());
+      return 0;
+    }
+    case TVN_BEGINLABELEDITA: {
+      Node* node = NodeFromItem(reinterpret_cast<NMTVDISPINFOA*>(header)->item.hItem);
+      if (!node) return TRUE;
+      return events.editing && !events.editing(node) ? TRUE : FALSE;
+    }
+    case TVN_ENDLABELEDITA: {
+      auto* info = reinterpret_cast<NMTVDISPINFOA*>(header);
+      Node* node = NodeFromItem(info->item.hItem);
+      if (!node || !info->item.pszText) return FALSE;
+      std::string text = info->item.pszText;
+      if (events.edited) events.edited(node, text);
+      // The handler may have deleted the node; the text is ours to set, not the control's.
+      if (NodeFromItem(info->item.hItem) == node) model_.SetText(node, text);
+      return FALSE;
+    }
+    default:
+      return 0;
+  }
+}
+
+LRESULT TBTreeView::OnCustomDraw(NMTVCUSTOMDRAW* draw) {
+  if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+  if (draw->nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
+  Node* node = NodeFromItem(reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec));
+  if (!node) return CDRF_DODEFAULT;
+  LRESULT answer = CDRF_DODEFAULT;
+  if (const NodeRecord* record = node->Record()) {
+    if (HFONT font = fonts_.Get(record->font)) {
+      SelectObject(draw->nmcd.hdc, font);
+      answer = CDRF_NEWFONT;
+    }
+    draw->clrText = ResolveColor(record->font.color);
+  }
+  if (draw->nmcd.uItemState & CDIS_SELECTED) draw->clrText = GetSysColor(COLOR_HIGHLIGHTTEXT);
+  return answer;
+}
+
+}  // namespace tavix

@@ -1,0 +1,89 @@
+#include "TreeImages.h"
+
+namespace tavix {
+namespace {
+
+// A memory DC with a bitmap selected, released together.
+class MemoryBitmap {
+ public:
+  MemoryBitmap(HBITMAP bitmap) : dc_(CreateCompatibleDC(nullptr)), bitmap_(bitmap) {
+    if (dc_ && bitmap_) old_ = SelectObject(dc_, bitmap_);
+  }
+  ~MemoryBitmap() {
+    if (old_) SelectObject(dc_, old_);
+    if (dc_) DeleteDC(dc_);
+    if (bitmap_) DeleteObject(bitmap_);
+  }
+  MemoryBitmap(const MemoryBitmap&) = delete;
+  MemoryBitmap& operator=(const MemoryBitmap&) = delete;
+  bool Ok() const { return dc_ && bitmap_ && old_; }
+  HDC Dc() const { return dc_; }
+  HBITMAP Bitmap() const { return bitmap_; }
+  // The bitmap alone, for the image list; the DC lets go of it first.
+  HBITMAP Unselect() {
+    if (old_) SelectObject(dc_, old_);
+    old_ = nullptr;
+    return bitmap_;
+  }
+
+ private:
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_ = nullptr;
+};
+
+HBITMAP NewDib(int width, int height, int bitsPerPixel) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = static_cast<WORD>(bitsPerPixel);
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
+}  // namespace
+
+TreeImages::TreeImages() { list_ = ImageList_Create(width_, height_, ILC_COLOR24 | ILC_MASK, 4, 4); }
+
+TreeImages::~TreeImages() {
+  if (list_) ImageList_Destroy(list_);
+}
+
+void TreeImages::SetSize(int width, int height) {
+  if (width <= 0 || height <= 0 || (width == width_ && height == height_)) return;
+  width_ = width;
+  height_ = height;
+  ImageList_SetIconSize(list_, width_, height_);  // also empties the list
+}
+
+bool TreeImages::LoadStrip(const std::string& fileName) {
+  if (GetFileAttributesA(fileName.c_str()) == INVALID_FILE_ATTRIBUTES) return false;
+  auto loaded = static_cast<HBITMAP>(
+      LoadImageA(nullptr, fileName.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+  if (!loaded) return false;
+  MemoryBitmap strip(loaded);
+  BITMAP info = {};
+  if (!strip.Ok() || !GetObjectA(loaded, sizeof info, &info)) return false;
+  return CutStrip(strip.Dc(), info.bmWidth, info.bmHeight, 32);
+}
+
+bool TreeImages::CutStrip(HDC source, int stripWidth, int /*stripHeight*/, int bitsPerPixel) {
+  Clear();
+  const int count = stripWidth / width_;
+  bool ok = true;
+  for (int k = 0; k < count && ok; ++k) {
+    MemoryBitmap piece(NewDib(width_, height_, bitsPerPixel));
+    if (!piece.Ok()) return false;
+    SetStretchBltMode(piece.Dc(), COLORONCOLOR);
+    ok = StretchBlt(piece.Dc(), 0, 0, width_, height_, source, k * width_, 0, width_, height_, SRCCOPY) != 0;
+    const COLORREF mask = GetPixel(piece.Dc(), 0, 0);
+    HBITMAP bitmap = piece.Unselect();
+    ok = ok && ImageList_AddMasked(list_, bitmap, mask) >= 0;
+  }
+  return ok;
+}
+
+}  // namespace tavix
