@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "DXGraphics.h"
+#include "BrowserFrameFixture.h"
 #include "FakeBrowser.h"
 #include "HostCast.h"
 #include "HostGC.h"
@@ -129,6 +131,18 @@ class BrowserSpriteTest : public HostTest {
     char text[512] = {};
     GetWindowTextA(Part("ComboBox"), text, sizeof text);
     return text;
+  }
+  std::vector<std::string> AddressList() {
+    HWND box = Part("ComboBox");
+    std::vector<std::string> items;
+    const LRESULT n = SendMessageA(box, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < n; ++i) {
+      char text[512] = {};
+      if (SendMessageA(box, CB_GETLBTEXTLEN, i, 0) < static_cast<LRESULT>(sizeof text))
+        SendMessageA(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+      items.push_back(text);
+    }
+    return items;
   }
   // The rectangle of a window in the stage window's coordinates.
   RECT OnStage(HWND window) {
@@ -470,6 +484,78 @@ TEST_F(BrowserSpriteTest, ARemovedSpriteTakesItsWindowsAndBrowser) {
   ASSERT_TRUE(browser);
   session_->RemoveSprite(1);
   EXPECT_TRUE(browser->closed);
+  EXPECT_EQ(Container(), nullptr);
+}
+
+// The same sprite over the system's browser control. No page renders here (no HTML engine), so
+// only file: pages the test writes are navigated; the control reports them as file paths.
+class SystemBrowserSpriteTest : public BrowserSpriteTest {
+ protected:
+  std::string PluginFile() const override { return PluginPath("TavixWebBrowser.x32"); }
+  std::string Page(const std::string& name) {
+    const std::string path = folder_.File(name);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (f) {
+      std::fputs("<html><body>page</body></html>", f);
+      std::fclose(f);
+    }
+    return path;
+  }
+  size_t PageChangings() {
+    size_t n = 0;
+    for (const auto& c : session_->Handlers().Calls()) n += c.handler == "PageChanging";
+    return n;
+  }
+
+  TempFolder folder_;
+};
+
+TEST_F(SystemBrowserSpriteTest, PlayStartLoadsTheAddressAndATrueAnswerKeepsThePage) {
+  const std::string a = Page("a.html"), b = Page("b.html");
+  Sprite(1, a);
+  EXPECT_EQ(PageChangings(), 0u) << "nothing loads while the movie stands";
+  session_->Play();
+  ASSERT_TRUE(tavix::testing::PumpUntil([&] { return PageChangings() >= 1; }, 20000));
+  ASSERT_TRUE(tavix::testing::PumpUntil([&] { return AddressList().size() == 1; }, 20000));
+  EXPECT_EQ(AddressList(), std::vector<std::string>{a});
+
+  session_->Handlers().SetResult("PageChanging", "1");
+  ASSERT_EQ(Set("Address", "\"" + b + "\""), dx::dxrOK);
+  ASSERT_TRUE(tavix::testing::PumpUntil([&] { return PageChangings() >= 2; }, 20000));
+  tavix::testing::Pump(300);
+  EXPECT_EQ(session_->Handlers().Calls().back().args.back(), "\"" + b + "\"");
+  EXPECT_EQ(BoxText(), b) << "the box keeps the text the sprite gave it";
+  EXPECT_EQ(AddressList(), std::vector<std::string>{a}) << "only pages that went ahead enter the list";
+}
+
+TEST_F(SystemBrowserSpriteTest, CommandsADocumentlessControlRefuses) {
+  Sprite();
+  const struct {
+    const char* function;
+    HRESULT status;
+    const char* value;
+  } cases[] = {
+      {"Back", dx::dxrOK, "<Void>"},          {"Foward", dx::dxrOK, "<Void>"},
+      {"Stop", dx::dxrOK, "<Void>"},          {"Find", dx::dxrFuncNotHandled, "<Void>"},
+      {"Reload", dx::dxrFuncNotHandled, "<Void>"}, {"Print", dx::dxrFuncNotHandled, "<Void>"},
+  };
+  for (const auto& c : cases) {
+    const auto r = Call(c.function);
+    EXPECT_EQ(r.status, c.status) << c.function;
+    EXPECT_EQ(r.value, c.value) << c.function;
+  }
+  EXPECT_EQ(Call("Save", {"\"" + folder_.File("saved.htm") + "\""}).value, "0");
+  EXPECT_EQ(Get("Title"), "\"\"");
+}
+
+TEST_F(SystemBrowserSpriteTest, ASpriteRemovedWithANavigationPendingEndsCleanly) {
+  const std::string a = Page("a.html"), b = Page("b.html");
+  Sprite(1, a);
+  session_->Play();
+  ASSERT_TRUE(tavix::testing::PumpUntil([&] { return PageChangings() >= 1; }, 20000));
+  ASSERT_EQ(Set("Address", "\"" + b + "\""), dx::dxrOK);
+  session_->RemoveSprite(1);
+  tavix::testing::Pump(500);
   EXPECT_EQ(Container(), nullptr);
 }
 
