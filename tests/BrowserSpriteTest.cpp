@@ -479,6 +479,33 @@ TEST_F(BrowserSpriteTest, TheFrameTakesInputOnlyWhileTheMoviePlays) {
   EXPECT_FALSE(IsWindowEnabled(Frame()));
 }
 
+TEST_F(BrowserSpriteTest, ANewSpriteIsDrawnDirectlyAndVisibleBeforeItsContainerShows) {
+  std::string error;
+  ASSERT_TRUE(session_->NewMember("m1", "TavixWebBrowser", &error)) << error;
+  ASSERT_TRUE(session_->PutSprite(1, "m1", dx::HostRect{20, 10, 320, 410}, &error)) << error;
+  dx::SpriteCaps caps{};
+  ASSERT_EQ(session_->Actor(1)->GetCaps(&caps), dx::dxrOK);
+  EXPECT_EQ(caps.field1, 234);
+  EXPECT_EQ(caps.field2, 0);
+  EXPECT_EQ(caps.field4, 2) << "never offscreen";
+  session_->Event(1, dx::seBeginSprite);
+  EXPECT_EQ(Get("Visible"), "1");
+  EXPECT_EQ(Container(), nullptr) << "still under the host's main window, hidden";
+  session_->Frame();
+  EXPECT_TRUE(IsWindowVisible(Container()));
+}
+
+TEST_F(BrowserSpriteTest, WhileEditingClicksOnTheBrowserReachTheStage) {
+  Start(true);
+  ASSERT_TRUE(Sprite());
+  session_->Stage().ClearReceived();
+  EXPECT_EQ(SendMessageA(Container(), WM_PARENTNOTIFY, WM_LBUTTONDOWN, MAKELPARAM(5, 7)), 1);
+  ASSERT_EQ(session_->Stage().Received().size(), 1u);
+  EXPECT_EQ(session_->Stage().Received()[0].message, static_cast<UINT>(WM_LBUTTONDOWN));
+  EXPECT_EQ(session_->Stage().Received()[0].lParam, MAKELPARAM(15, 27)) << "in stage coordinates";
+  EXPECT_EQ(SendMessageA(Container(), WM_NCHITTEST, 0, 0), HTTRANSPARENT);
+}
+
 TEST_F(BrowserSpriteTest, ARemovedSpriteTakesItsWindowsAndBrowser) {
   FakeBrowserState* browser = Sprite();
   ASSERT_TRUE(browser);
