@@ -506,6 +506,34 @@ TEST_F(BrowserSpriteTest, WhileEditingClicksOnTheBrowserReachTheStage) {
   EXPECT_EQ(SendMessageA(Container(), WM_NCHITTEST, 0, 0), HTTRANSPARENT);
 }
 
+TEST_F(BrowserSpriteTest, TheStageCaptureShowsTheFrameUntilItIsHidden) {
+  session_->Stage().SetColor(RGB(0, 128, 0));
+  ASSERT_TRUE(Sprite());
+  TempFolder folder;
+  // Pixels of the capture in the sprite's rectangle that are not the stage's colour.
+  auto covered = [&](const char* name) {
+    const std::string file = folder.File(name);
+    EXPECT_TRUE(session_->Stage().Capture(file));
+    FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return -1;
+    std::vector<uint8_t> bytes(54 + static_cast<size_t>((640 * 3 + 3) & ~3) * 480);
+    const size_t read = std::fread(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    if (read != bytes.size()) return -1;
+    int count = 0;
+    for (int y = 20; y < 320; ++y)
+      for (int x = 10; x < 410; ++x) {
+        const uint8_t* p = &bytes[54 + static_cast<size_t>(479 - y) * ((640 * 3 + 3) & ~3) + 3 * static_cast<size_t>(x)];
+        count += !(p[0] == 0 && p[1] == 128 && p[2] == 0);
+      }
+    return count;
+  };
+  EXPECT_EQ(covered("shown.bmp"), 400 * 300) << "the frame covers its rectangle";
+  ASSERT_EQ(Set("Visible", "0"), dx::dxrOK);
+  session_->Frame();
+  EXPECT_EQ(covered("hidden.bmp"), 0) << "the stage shows through";
+}
+
 TEST_F(BrowserSpriteTest, ARemovedSpriteTakesItsWindowsAndBrowser) {
   FakeBrowserState* browser = Sprite();
   ASSERT_TRUE(browser);
