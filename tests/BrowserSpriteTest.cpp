@@ -534,6 +534,17 @@ TEST_F(BrowserSpriteTest, TheStageCaptureShowsTheFrameUntilItIsHidden) {
   EXPECT_EQ(covered("hidden.bmp"), 0) << "the stage shows through";
 }
 
+TEST_F(BrowserSpriteTest, APageChangingHandlerThatEndsItsSpriteLeavesNothingBehind) {
+  FakeBrowserState* browser = Sprite();
+  ASSERT_TRUE(browser);
+  session_->Handlers().SetAction("PageChanging", [this] { session_->RemoveSprite(1); });
+  session_->Handlers().SetResult("PageChanging", "1");
+  browser->Report(L"file:///C:/a.html");
+  EXPECT_TRUE(browser->closed) << "the sprite ended once the handler returned";
+  EXPECT_EQ(Container(), nullptr);
+  EXPECT_EQ(session_->Actor(1), nullptr);
+}
+
 TEST_F(BrowserSpriteTest, ARemovedSpriteTakesItsWindowsAndBrowser) {
   FakeBrowserState* browser = Sprite();
   ASSERT_TRUE(browser);
