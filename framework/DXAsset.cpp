@@ -7,6 +7,8 @@
 #include "DXArgList.h"
 #include "DXAwEvents.h"
 #include "DXClassTable.h"
+#include "DXDCState.h"
+#include "DXFunctionCall.h"
 #include "DXMovie.h"
 #include "DXRegistryWriter.h"
 #include "DXText.h"
@@ -17,36 +19,6 @@ namespace dx {
 namespace {
 
 constexpr int32_t kDefaultSide = 32;
-constexpr int32_t kCallDepthLimit = 100;
-
-// A symbol's name as the host gives it into 64 bytes.
-std::string SymbolName(IMoaMmValue* values, int32_t symbol) {
-  char name[64] = {};
-  if (values) values->SymbolToString(symbol, name, sizeof name);
-  return std::string(name, strnlen(name, sizeof name));
-}
-
-bool IsAccessorName(const std::string& name) {
-  const std::string head = name.substr(0, 4);
-  return SameTextAscii(head, "get_") || SameTextAscii(head, "set_");
-}
-
-// The device context's drawing mode and state for one host drawing call, restored on the way out.
-class DrawingState {
- public:
-  explicit DrawingState(HDC dc) : dc_(dc), rop_(SetROP2(dc, R2_COPYPEN)), saved_(SaveDC(dc)) {}
-  ~DrawingState() {
-    RestoreDC(dc_, saved_);
-    SetROP2(dc_, rop_);
-  }
-  DrawingState(const DrawingState&) = delete;
-  DrawingState& operator=(const DrawingState&) = delete;
-
- private:
-  HDC dc_;
-  int rop_;
-  int saved_;
-};
 
 // The host context around one call, left also when the call raises.
 class HostContextScope {
@@ -217,7 +189,7 @@ HRESULT TDXAsset::HostGetProp(int32_t symbol, HostValue* out) {
   if (!values) return dxrPropNotHandled;
   Value().Clear();
   bool handled = false;
-  if (const DXPublishedMethod* method = FindPublished("get_" + SymbolName(values.Get(), symbol))) {
+  if (const DXPublishedMethod* method = FindPublished("get_" + DXSymbolName(values.Get(), symbol))) {
     handled = true;
     method->invoke(this, nullptr, ValueInterface(), handled);
   }
@@ -241,7 +213,7 @@ HRESULT TDXAsset::HostSetProp(int32_t symbol, const HostValue* value) {
     if (symbol == s.heightSymbol) SetHeight(Value().GetInteger());
   }
   bool handled = false;
-  if (const DXPublishedMethod* method = FindPublished("set_" + SymbolName(values.Get(), symbol))) {
+  if (const DXPublishedMethod* method = FindPublished("set_" + DXSymbolName(values.Get(), symbol))) {
     handled = true;
     method->invoke(this, nullptr, ValueInterface(), handled);
   }
@@ -252,32 +224,10 @@ HRESULT TDXAsset::HostSetProp(int32_t symbol, const HostValue* value) {
 HRESULT TDXAsset::HostCallFunction(int32_t symbol, int32_t argCount, HostValue* args, HostValue* result) {
   ComPtr<IMoaMmValue> values = GetValueInterface();
   if (!values) return dxrFuncNotHandled;
-  const std::string name = SymbolName(values.Get(), symbol);
-  if (CallDepth == kCallDepthLimit) {
-    CallDepth = 0;
-    PrintMessage("ERR: Recursive loop detected: \"" + name + "\"\r");
-    return dxrFuncNotHandled;
-  }
-  Value().Clear();
-  bool handled = false;
-  ComPtr<IDXArgList> list = TDXArgList::New();
-  TDXArgList::From(list.Get())->LoadFromHost(values.Get(), args, argCount, 1);  // without the member
-  ++CallDepth;
-  try {
-    // Property accessors are never called as functions.
-    if (!IsAccessorName(name)) {
-      if (const DXPublishedMethod* method = FindPublished(name)) {
-        handled = true;
-        method->invoke(this, list.Get(), ValueInterface(), handled);
-      }
-    }
-    if (!handled) CallFunction(symbol, list.Get(), ValueInterface(), handled);
-  } catch (...) {
-    handled = false;
-  }
-  if (CallDepth > 0) --CallDepth;
-  Value().StoreToHost(values.Get(), result);
-  return handled ? dxrOK : dxrFuncNotHandled;
+  return DXHostFunctionCall(*this, CallDepth, values.Get(), symbol, argCount, args, result,
+                            [](TDXClass& self, int32_t s, IDXArgList* list, IDXValue* value, bool& handled) {
+                              static_cast<TDXAsset&>(self).CallFunction(s, list, value, handled);
+                            });
 }
 
 HRESULT TDXAsset::SetCallback(IMoaMmAssetCallback* callback) {
@@ -382,7 +332,7 @@ HRESULT TDXAsset::HostDrawThumbnail(IMoaMmGC* gc, const HostRect* rect) {
   GCNativeInfo native{};
   gc->GetNativeInfo(&native);
   if (!native.hdc) return dxrOK;
-  DrawingState state(native.hdc);
+  DXSavedDCState state(native.hdc);
   DrawThumbnail(native.hdc, DXRect{rect->left, rect->top, rect->right, rect->bottom});
   return dxrOK;
 }
