@@ -1,10 +1,11 @@
 // A tree-view sprite's part in dragging: its tree as a drag site whose DragOver and DragDrop go to
 // the sprite's scripts through the sprite's handler call; the start and the end of a drag from it
-// go to the sprite's other events (StartDrag turns Dragging on).
+// go to the sprite's other events (StartDrag turns Dragging on). The drag's messages come from
+// outside the host's calls: each event holds the sprite as a call does, so that a sprite the
+// movie ends meanwhile goes once the event has returned.
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "DXSprite.h"
 #include "TreeDrag.h"
@@ -20,8 +21,6 @@ class TreeSpriteDrag : private TreeDragSink {
   TreeSpriteDrag& operator=(const TreeSpriteDrag&) = delete;
 
   TreeDragSite& Site() { return site_; }
-  // How many of its events are being raised now: a sprite asked to end meanwhile waits until 0.
-  int Depth() const { return *depth_; }
 
  private:
   bool EditMode() override { return sprite_.EditMode; }
@@ -31,8 +30,6 @@ class TreeSpriteDrag : private TreeDragSink {
 
   dx::TDXSprite& sprite_;
   std::function<void()> startDrag_, endDrag_;
-  // Shared with the calls under way, which may outlive this object.
-  std::shared_ptr<int> depth_ = std::make_shared<int>(0);
   TreeDragSite site_;  // last: it goes first, before anything it may call
 };
 
