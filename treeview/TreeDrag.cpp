@@ -100,9 +100,10 @@ void TreeDragManager::Unregister(TreeDragSite* site) {
 }
 
 TreeDragSite* TreeDragManager::SiteOf(HWND window) {
+  // The frame counts too: while its redraw is put off the control is hidden in it.
   for (HWND w = window; w; w = GetParent(w))
     for (TreeDragSite* site : sites())
-      if (site->View().Window() == w) return site;
+      if (site->View().Window() == w || site->View().Frame() == w) return site;
   return nullptr;
 }
 
