@@ -132,26 +132,6 @@ TEST_F(TreeSpriteTest, WhileEditedTheStageGetsTheClicksInItsCoordinates) {
   EXPECT_EQ(got[0].message, static_cast<UINT>(WM_LBUTTONDOWN));
   EXPECT_EQ(got[0].wParam, 0u);
   EXPECT_EQ(got[0].lParam, MAKELPARAM(105, 57));
-
-  // The stage has the tree's releases from the mouse itself: none is made up here.
-  session_->Stage().ClearReceived();
-  PostMessageA(w.tree, WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
-  SendMessageA(w.tree, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
-  EXPECT_TRUE(session_->Stage().Received().empty());
-}
-
-TEST_F(TreeSpriteTest, AtPlaybackARightPressOnTheTreeIsFollowedByItsReleaseOnTheStage) {
-  PutSprite(1);
-  session_->Play();
-  session_->Frame();
-  Windows w = OnStage();
-  session_->Stage().ClearReceived();
-  // The control's click loop takes the release from the queue itself.
-  PostMessageA(w.tree, WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
-  SendMessageA(w.tree, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
-  int releases = 0;
-  for (const auto& m : session_->Stage().Received()) releases += m.message == WM_RBUTTONUP;
-  EXPECT_EQ(releases, 1);
 }
 
 TEST_F(TreeSpriteTest, MemberSetsReachTheSpriteButCheckBoxesAndSortingOnlyThroughTheirOwnCodes) {
@@ -265,6 +245,10 @@ TEST_F(TreeSpriteTest, ACaptureOfTheStageShowsTheLoadedTree) {
   ASSERT_EQ(session_->Call(1, "LoadFromFile", {"\"" + folder.File("fruit.txt") + "\""}).status, dx::dxrOK);
   EXPECT_EQ(session_->Call(1, "LoadFromFile", {"\"" + folder.File("missing.txt") + "\""}).status,
             dx::dxrFuncNotHandled);
+  EXPECT_EQ(Get("TopItem"), "\"Fruit\"");
+  EXPECT_EQ(Get("Path"), "\"\"") << "nothing selected yet";
+  ASSERT_EQ(Set("Path", R"("Fruit\Pear")"), dx::dxrOK);
+  EXPECT_EQ(Get("Path"), R"("Fruit\Pear")");
   ASSERT_EQ(Set("Color", "rgb(255, 255, 224)"), dx::dxrOK);
   session_->Frame();
   session_->Frame();
@@ -288,6 +272,55 @@ TEST_F(TreeSpriteTest, ACaptureOfTheStageShowsTheLoadedTree) {
   SelectObject(dc, old);
   DeleteDC(dc);
   DeleteObject(bitmap);
+}
+
+// A click of the real mouse at (x, y) of window, and the messages it makes delivered.
+void ClickAt(HWND window, int x, int y, DWORD down, DWORD up) {
+  POINT p{x, y};
+  ClientToScreen(window, &p);
+  SetCursorPos(p.x, p.y);
+  INPUT in[2] = {};
+  in[0].type = in[1].type = INPUT_MOUSE;
+  in[0].mi.dwFlags = down;
+  in[1].mi.dwFlags = up;
+  SendInput(2, in, sizeof(INPUT));
+  for (int i = 0; i < 20; ++i) {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+    Sleep(10);
+  }
+}
+
+std::vector<UINT> MouseMessages(const std::vector<host::HostStage::Message>& received, LPARAM at) {
+  std::vector<UINT> out;
+  for (const auto& m : received)
+    if (m.message != WM_ACTIVATE) out.push_back(m.lParam == at ? m.message : 0);
+  return out;
+}
+
+TEST_F(TreeSpriteTest, RealClicksReachTheStageWhileEditedAndRightOnesAtPlayback) {
+  HWND stage = session_->Stage().Window();
+  SetForegroundWindow(GetAncestor(stage, GA_ROOT));
+  PutSprite(1);
+  session_->Frame();
+  session_->Stage().ClearReceived();
+  ClickAt(stage, 120, 60, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+  ClickAt(stage, 120, 60, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+  EXPECT_EQ(MouseMessages(session_->Stage().Received(), MAKELPARAM(120, 60)),
+            (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP}))
+      << "through the tree as if it were not there";
+
+  // A sprite that first shows at playback: the tree takes the left button, the stage gets the
+  // right button's press and release too.
+  session_->RemoveSprite(1);
+  PutSprite(2);
+  session_->Play();
+  session_->Frame();
+  session_->Stage().ClearReceived();
+  ClickAt(stage, 120, 60, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+  ClickAt(stage, 120, 60, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+  EXPECT_EQ(MouseMessages(session_->Stage().Received(), MAKELPARAM(120, 60)),
+            (std::vector<UINT>{WM_RBUTTONDOWN, WM_RBUTTONUP}));
 }
 
 }  // namespace
