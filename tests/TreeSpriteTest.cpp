@@ -192,6 +192,27 @@ TEST_F(TreeSpriteTest, SpritePropertiesReadBackWhatWasSet) {
   EXPECT_EQ(Get("FullExpand"), "(not handled)");
 }
 
+TEST_F(TreeSpriteTest, SettingsShowOnTheTreeWindow) {
+  PutSprite(1);
+  session_->Frame();
+  HWND tree = OnStage().tree;
+  auto exStyled = [&](DWORD bit) { return (static_cast<DWORD>(GetWindowLongA(tree, GWL_EXSTYLE)) & bit) != 0; };
+  EXPECT_TRUE(exStyled(WS_EX_CLIENTEDGE) && !Styled(tree, WS_BORDER)) << "a sunken border by default";
+  ASSERT_EQ(Set("Ctl3D", "0"), dx::dxrOK);
+  EXPECT_TRUE(!exStyled(WS_EX_CLIENTEDGE) && Styled(tree, WS_BORDER)) << "a flat one";
+  ASSERT_EQ(Set("WithBorder", "0"), dx::dxrOK);
+  EXPECT_TRUE(!exStyled(WS_EX_CLIENTEDGE) && !Styled(tree, WS_BORDER)) << "none";
+
+  EXPECT_EQ(SendMessageA(tree, TVM_GETIMAGELIST, TVSIL_NORMAL, 0), 0);
+  ASSERT_EQ(Set("WithPictures", "1"), dx::dxrOK);
+  ASSERT_EQ(Set("ImageListWidth", "32"), dx::dxrOK);
+  EXPECT_NE(SendMessageA(tree, TVM_GETIMAGELIST, TVSIL_NORMAL, 0), 0) << "the pictures stay on at a new size";
+
+  ASSERT_EQ(Set("TreeCursor", "-21"), dx::dxrOK);
+  SendMessageA(tree, WM_SETCURSOR, reinterpret_cast<WPARAM>(tree), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, MAKEINTRESOURCEA(32649))) << "the hand";
+}
+
 TEST_F(TreeSpriteTest, DragDropSettingsPullEachOtherAlong) {
   PutSprite(1);
   const struct {
