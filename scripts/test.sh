@@ -12,9 +12,9 @@ if [ -f "$here/tests/native/CMakeLists.txt" ]; then
   ctest --test-dir "$native" --output-on-failure --no-tests=error -j"$jobs" || status=1
 fi
 
-export WINEPREFIX="$build/wineprefix" WINEARCH=win32 WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;winebrowser.exe=d;mscoree=d;mshtml=d"
+export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all
 . "$here/scripts/wine-server.sh"
+wine_settings "$here"
 
 # A display nobody else uses (other sessions on the machine may run their own Xvfb).
 n=$((90 + RANDOM % 100))

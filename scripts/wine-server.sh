@@ -4,6 +4,9 @@
 wine_settings() {
   export WINEPREFIX=${WINEPREFIX:-$1/build/wineprefix} WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
   export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d;winebrowser.exe=d;mscoree=d;mshtml=d}
+  # Wine keeps file names in the Unix locale's encoding: without one (a bare machine, CI), names
+  # outside ASCII cannot be made at all.
+  if [ -z "${LC_ALL:-}${LC_CTYPE:-}${LANG:-}" ]; then export LANG=C.UTF-8; fi
 }
 
 # True while a server runs for $WINEPREFIX: it works in a folder named after the prefix's
