@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +133,49 @@ TEST_F(TreeSpriteTest, WhileEditedTheStageGetsTheClicksInItsCoordinates) {
   EXPECT_EQ(got[0].message, static_cast<UINT>(WM_LBUTTONDOWN));
   EXPECT_EQ(got[0].wParam, 0u);
   EXPECT_EQ(got[0].lParam, MAKELPARAM(105, 57));
+}
+
+// Runs a function when its message comes, from whatever loop dispatches it.
+class Later {
+ public:
+  explicit Later(std::function<void()> run) : run_(std::move(run)) {
+    window_ = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc));
+  }
+  ~Later() { DestroyWindow(window_); }
+  void Post() { PostMessageA(window_, WM_APP, 0, 0); }
+  bool ran = false;
+
+ private:
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<Later*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (message == WM_APP && self) {
+      self->ran = true;
+      self->run_();
+      return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+  }
+  HWND window_ = nullptr;
+  std::function<void()> run_;
+};
+
+TEST_F(TreeSpriteTest, ASpriteEndedWhileItsTreeHandlesAPressGoesOnceThatIsDone) {
+  PutSprite(1);
+  session_->Play();
+  session_->Frame();
+  Windows w = OnStage();
+  Later removal([&] { session_->RemoveSprite(1); });
+  session_->Stage().ClearReceived();
+  // The control's click loop serves the queue until the release.
+  removal.Post();
+  PostMessageA(w.tree, WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+  SendMessageA(w.tree, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+  ASSERT_TRUE(removal.ran);
+  EXPECT_FALSE(IsWindow(w.container));
+  ASSERT_FALSE(session_->Stage().Received().empty());
+  EXPECT_EQ(session_->Stage().Received().back().message, static_cast<UINT>(WM_RBUTTONUP));
 }
 
 TEST_F(TreeSpriteTest, MemberSetsReachTheSpriteButCheckBoxesAndSortingOnlyThroughTheirOwnCodes) {

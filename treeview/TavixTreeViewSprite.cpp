@@ -1,5 +1,6 @@
 #include "TavixTreeViewSprite.h"
 
+#include "DXGuard.h"
 #include "TavixTreeView.h"
 #include "TreeCursors.h"
 #include "TreeFiles.h"
@@ -146,7 +147,11 @@ void TavixTreeViewSprite::ForwardRelease(UINT message) {
 LRESULT CALLBACK TavixTreeViewSprite::TreeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* self = static_cast<TavixTreeViewSprite*>(::GetPropA(window, kSpriteProp));
   if (!self) return DefWindowProcA(window, message, wParam, lParam);
-  return self->OnTreeMessage(message, wParam, lParam);
+  // The control's click loop runs the message queue, and with it whatever the host does next: a
+  // sprite the host ends meanwhile waits for this message to be done.
+  DXCallScope scope(self);
+  if (!scope.Open()) return CallWindowProcA(self->treeProc_, window, message, wParam, lParam);
+  return GuardedValue<LRESULT>(0, [&] { return self->OnTreeMessage(message, wParam, lParam); });
 }
 
 LRESULT TavixTreeViewSprite::OnTreeMessage(UINT message, WPARAM wParam, LPARAM lParam) {
