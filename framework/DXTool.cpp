@@ -34,6 +34,8 @@ HRESULT TDXTool::HostInvoke() {
 }
 
 HRESULT TDXTool::HostGetEnabled(int32_t* out) {
+  // A tool that cannot answer is disabled, not what the host's variable held before.
+  if (out) *out = 0;
   const bool enabled = IsEnabled();
   if (out) *out = enabled ? 1 : 0;
   return dxrOK;

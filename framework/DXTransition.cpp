@@ -1,5 +1,7 @@
 #include "DXTransition.h"
 
+#include <cstdint>
+
 #include "DXDCState.h"
 #include "DXRegistryWriter.h"
 
@@ -29,6 +31,16 @@ HDC DCOf(IMoaMmGC* gc) {
 }
 
 RECT ToRect(const HostRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+
+// The area's width and height; false when either does not fit 32 bits (a hostile rectangle,
+// whose differences would overflow).
+bool AreaSize(const RECT& r, int32_t* width, int32_t* height) {
+  const int64_t w = int64_t{r.right} - r.left, h = int64_t{r.bottom} - r.top;
+  if (w < INT32_MIN || w > INT32_MAX || h < INT32_MIN || h > INT32_MAX) return false;
+  *width = static_cast<int32_t>(w);
+  *height = static_cast<int32_t>(h);
+  return true;
+}
 
 }  // namespace
 
@@ -74,8 +86,8 @@ HRESULT TDXTransition::HostBegin(IMoaMmGC* gc, int32_t, const HostRect* rect, in
   HDC dc = DCOf(gc);
   if (!dc || !rect) return dxrInvokeFailed;
   const RECT area = ToRect(*rect);
-  const int32_t width = area.right - area.left, height = area.bottom - area.top;
-  if (width <= 0 || height <= 0) return dxrInvokeFailed;
+  int32_t width = 0, height = 0;
+  if (!AreaSize(area, &width, &height) || width <= 0 || height <= 0) return dxrInvokeFailed;
   Snapshot = CreateCompatibleBitmap(dc, width, height);
   SnapshotDC = CreateCompatibleDC(dc);
   if (!Snapshot || !SnapshotDC) {
@@ -112,11 +124,9 @@ HRESULT TDXTransition::HostFinish(IMoaMmGC* destGC, IMoaMmGC* sourceGC, const Ho
     ~SnapshotRelease() { self.FreeSnapshot(); }
   } release{*this};
   HDC sourceDC = DCOf(sourceGC), destDC = DCOf(destGC);
-  if (sourceDC && destDC && rect) {
-    const RECT area = ToRect(*rect);
-    BitBlt(destDC, area.left, area.top, area.right - area.left, area.bottom - area.top, sourceDC, area.left, area.top,
-           SRCCOPY);
-  }
+  int32_t width = 0, height = 0;
+  if (sourceDC && destDC && rect && AreaSize(ToRect(*rect), &width, &height))
+    BitBlt(destDC, rect->left, rect->top, width, height, sourceDC, rect->left, rect->top, SRCCOPY);
   Finish();
   return dxrOK;
 }

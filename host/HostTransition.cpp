@@ -3,7 +3,8 @@
 namespace host {
 
 TransitionRun RunTransition(dx::IXtraTransitionActor* actor, HostBitmap& dest, HostBitmap& source,
-                            const dx::HostRect& rect, int32_t steps, int maxSteps) {
+                            const dx::HostRect& rect, int32_t steps, int maxSteps,
+                            const std::function<void(int step, int32_t done)>& afterStep) {
   TransitionRun run;
   dx::ComPtr<HostGC> destGC(new HostGC(dest.DC(), nullptr));
   dx::ComPtr<HostGC> sourceGC(new HostGC(source.DC(), nullptr));
@@ -13,6 +14,7 @@ TransitionRun RunTransition(dx::IXtraTransitionActor* actor, HostBitmap& dest, H
     int32_t done = 0;
     run.continues.push_back(actor->Continue(destGC.Get(), sourceGC.Get(), &rect, &progress, &done));
     run.dones.push_back(done);
+    if (afterStep) afterStep(k, done);
     if (done) break;
   }
   run.finish = actor->Finish(destGC.Get(), sourceGC.Get(), &rect, 0);

@@ -2,6 +2,7 @@
 // record per step until the actor is done, then finish; both images are the host's bitmaps.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "DXComPtr.h"
@@ -18,7 +19,9 @@ struct TransitionRun {
 
 // Progress of step k (from 1) of steps: field 1 the step, field 2 the milliseconds gone (10 a
 // step), field 3 0, field 4 the number of steps. Stops at the first done or after maxSteps.
+// afterStep runs after each continue call with the step and its done answer.
 TransitionRun RunTransition(dx::IXtraTransitionActor* actor, HostBitmap& dest, HostBitmap& source,
-                            const dx::HostRect& rect, int32_t steps, int maxSteps);
+                            const dx::HostRect& rect, int32_t steps, int maxSteps,
+                            const std::function<void(int step, int32_t done)>& afterStep = nullptr);
 
 }  // namespace host

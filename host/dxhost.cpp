@@ -12,6 +12,7 @@
 
 #include "CallWords.h"
 #include "DXText.h"
+#include "KindsCommand.h"
 #include "LingoLiterals.h"
 #include "MemberCommand.h"
 #include "MovieOptions.h"
@@ -287,6 +288,9 @@ const Command kCommands[] = {
     {"member", host::kMemberCommandUsage, &host::MemberCommand},
     {"page", host::kPageCommandUsage, &host::PageCommand},
     {"stage", host::kStageUsage, &host::RunStageCommand},
+    {"initializer", host::kInitializerCommandUsage, &host::InitializerCommand},
+    {"tool", host::kToolCommandUsage, &host::ToolCommand},
+    {"transition", host::kTransitionCommandUsage, &host::TransitionCommand},
 };
 
 int Usage() {

@@ -13,6 +13,12 @@ class KindsTest : public HostTest {
  protected:
   std::string PluginFile() const override { return TestPluginPath("KindsPlugin.x32"); }
   kindsprobe::State& State() { return ProbeExport<kindsprobe::State>("KindsPlugin.x32", "KindsProbeState"); }
+  bool CreatingAsset() {
+    using Fn = BOOL(__cdecl*)();
+    auto fn = reinterpret_cast<Fn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("KindsPlugin.x32"), "KindsProbeCreatingAsset")));
+    return fn() != FALSE;
+  }
 
   // The host's notification of an instance of the initializer class, as the host holds it.
   struct Notified {
@@ -56,6 +62,17 @@ void Fill(host::HostBitmap& b, COLORREF color) {
   FillRect(b.DC(), &all, brush);
   DeleteObject(brush);
 }
+
+// A 20 x 20 destination filled red and source filled blue, with the host's contexts over them.
+struct Images {
+  Images() {
+    Fill(dest, RGB(255, 0, 0));
+    Fill(source, RGB(0, 0, 255));
+  }
+  host::HostBitmap dest{20, 20}, source{20, 20};
+  dx::ComPtr<host::HostGC> destGC{new host::HostGC(dest.DC(), nullptr)};
+  dx::ComPtr<host::HostGC> sourceGC{new host::HostGC(source.DC(), nullptr)};
+};
 
 TEST_F(KindsTest, AStartInitializesANewInstanceThatTheStopFinalizesOnce) {
   Notified n = Initializer();
@@ -250,6 +267,131 @@ TEST_F(KindsTest, EachKindRegistersItsEntries) {
   EXPECT_NE(text.find(tool), std::string::npos) << text;
   EXPECT_NE(text.find("  transitionDefaultDuration type 3 size 0: 1000\n"), std::string::npos) << text;
   EXPECT_EQ(text.find(host::GuidText(kindsprobe::CLSID_Transition)), std::string::npos) << "actors have no entry";
+}
+
+TEST_F(KindsTest, ARaisingFinalizeGivesAStatusAndStillReleasesTheStartedInstance) {
+  Notified n = Initializer();
+  ASSERT_TRUE(n.start && n.stop);
+  ASSERT_EQ(n.start->Start(), dx::dxrOK);
+  State().finalizeRaises = true;
+  EXPECT_EQ(n.stop->Stop(), dx::dxrInvokeFailed);
+  EXPECT_EQ(State().finalizeCalls, 1);
+  n = Notified{};
+  EXPECT_EQ(host_->CanUnloadNow(), dx::dxrOK);
+}
+
+TEST_F(KindsTest, AToolWhoseEnabledAnswerRaisesIsDisabled) {
+  auto instance = host_->NewInstance(kindsprobe::CLSID_Tool);
+  ASSERT_TRUE(instance);
+  auto tool = instance->Get<dx::IXtraTool>(dx::IID_IXtraTool);
+  ASSERT_TRUE(tool);
+  State().enabledRaises = true;
+  int32_t enabled = 1;
+  EXPECT_EQ(tool->GetEnabled(&enabled), dx::dxrOK);
+  EXPECT_EQ(enabled, 0) << "not the host's variable as it was";
+  EXPECT_EQ(tool->GetEnabled(nullptr), dx::dxrOK);
+}
+
+TEST_F(KindsTest, TheActorBelongsToTheMemberThatHadItMade) {
+  auto actor = Transition();
+  ASSERT_TRUE(actor);
+  EXPECT_NE(State().actorMember, nullptr);
+  EXPECT_EQ(State().actorMember, State().lastMember);
+  EXPECT_FALSE(CreatingAsset()) << "only while the host makes the actor";
+  // A member whose transition information raises makes none and leaves the out pointer.
+  State().transitionInfoRaises = true;
+  void* out = reinterpret_cast<void*>(1);
+  EXPECT_EQ(asset_->NewXActor(&out), dx::dxrOutOfMemory);
+  EXPECT_EQ(out, reinterpret_cast<void*>(1));
+  EXPECT_FALSE(CreatingAsset());
+}
+
+TEST_F(KindsTest, ARaisingStartOrFinishGivesAStatusAndTheSnapshotStillGoes) {
+  auto actor = Transition();
+  ASSERT_TRUE(actor);
+  Images images;
+  const dx::HostRect rect{0, 0, 10, 10};
+  State().startRaises = true;
+  EXPECT_EQ(actor->Begin(images.destGC.Get(), 0, &rect, 0), dx::dxrInvokeFailed);
+  State().finishRaises = true;
+  EXPECT_EQ(actor->Finish(images.destGC.Get(), images.sourceGC.Get(), &rect, 0), dx::dxrInvokeFailed);
+  EXPECT_EQ(GetObjectType(State().startSnapshot), 0u);
+  EXPECT_EQ(images.dest.Pixel(5, 5), RGB(0, 0, 255)) << "the final image was copied before Finish raised";
+}
+
+TEST_F(KindsTest, AStepLeavesTheDestinationsWholeDrawingStateAsItWas) {
+  auto actor = Transition();
+  ASSERT_TRUE(actor);
+  host::HostBitmap dest(20, 20), source(20, 20);
+  const HDC dc = dest.DC();
+  SetROP2(dc, R2_NOTCOPYPEN);
+  SetTextColor(dc, RGB(9, 9, 9));
+  SetBkMode(dc, OPAQUE);
+  const host::TransitionRun run = host::RunTransition(actor.Get(), dest, source, dx::HostRect{0, 0, 10, 10}, 2, 2);
+  EXPECT_EQ(run.dones.size(), 2u);
+  EXPECT_EQ(State().ropAtStep, R2_COPYPEN);
+  EXPECT_EQ(GetROP2(dc), R2_NOTCOPYPEN);
+  EXPECT_EQ(GetTextColor(dc), RGB(9, 9, 9));
+  EXPECT_EQ(GetBkMode(dc), OPAQUE);
+}
+
+TEST_F(KindsTest, AnAreaWhoseSizeDoesNotFit32BitsMakesNoSnapshotAndCopiesNothing) {
+  auto actor = Transition();
+  ASSERT_TRUE(actor);
+  Images images;
+  const dx::HostRect cases[] = {
+      {0, INT32_MIN, 10, INT32_MAX},  // top, left, bottom, right
+      {INT32_MIN, 0, INT32_MAX, 10},
+  };
+  for (const dx::HostRect& rect : cases) {
+    EXPECT_EQ(actor->Begin(images.destGC.Get(), 0, &rect, 0), dx::dxrInvokeFailed);
+    EXPECT_EQ(actor->Finish(images.destGC.Get(), images.sourceGC.Get(), &rect, 0), dx::dxrOK);
+  }
+  EXPECT_EQ(State().startCalls, 0);
+  EXPECT_EQ(images.dest.Pixel(5, 5), RGB(255, 0, 0));
+}
+
+TEST_F(KindsTest, KindOperationsTakeTheirDocumentedArgumentsOffTheStack) {
+  using None = HRESULT(__stdcall*)(void*);
+  using One = HRESULT(__stdcall*)(void*, int32_t);
+  using Two = HRESULT(__stdcall*)(void*, int32_t, int32_t);
+  using Four = HRESULT(__stdcall*)(void*, int32_t, int32_t, int32_t, int32_t);
+  using Five = HRESULT(__stdcall*)(void*, int32_t, int32_t, int32_t, int32_t, int32_t);
+  auto actor = Transition();
+  ASSERT_TRUE(actor);
+  EXPECT_EQ(StackImbalance(actor.Get(), 4, Two{}), 0);
+  EXPECT_EQ(StackImbalance(actor.Get(), 5, Four{}), 0);
+  EXPECT_EQ(StackImbalance(actor.Get(), 6, Five{}), 0);
+  EXPECT_EQ(StackImbalance(actor.Get(), 7, Four{}), 0);
+  auto instance = host_->NewInstance(kindsprobe::CLSID_Tool);
+  auto tool = instance->Get<dx::IXtraTool>(dx::IID_IXtraTool);
+  ASSERT_TRUE(tool);
+  EXPECT_EQ(StackImbalance(tool.Get(), 4, None{}), 0);
+  EXPECT_EQ(StackImbalance(tool.Get(), 5, One{}), 0);
+  Notified n = Initializer();
+  ASSERT_TRUE(n.stop);
+  EXPECT_EQ(StackImbalance(n.stop.Get(), 4, None{}), 0);
+}
+
+TEST_F(KindsTest, ARaisingTransitionInfoFailsRegistrationAndWritesNothingAfter) {
+  State().transitionInfoRaises = true;
+  EXPECT_EQ(host_->Register(), dx::dxrOutOfMemory);
+  for (const auto& e : host_->Registry().Entries())
+    EXPECT_FALSE(dx::SameGuid(e.classID, kindsprobe::CLSID_TransitionMember));
+  EXPECT_FALSE(host_->Registry().Entries().empty()) << "the entries before it stay";
+}
+
+TEST_F(KindsTest, TheTransitionMemberRegistersTheFrameworksIcon) {
+  ASSERT_EQ(host_->Register(), dx::dxrOK);
+  for (const auto& e : host_->Registry().Entries()) {
+    if (!dx::SameGuid(e.classID, kindsprobe::CLSID_TransitionMember)) continue;
+    const host::DictEntry* icon = e.dict->FindEntry("colorIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->size, 232);
+    EXPECT_EQ(e.dict->FindEntry("BWIcon"), nullptr);
+    return;
+  }
+  ADD_FAILURE() << "no transition member entry";
 }
 
 }  // namespace

@@ -22,7 +22,10 @@ class TProbeInitializer : public TDXInitializer {
     gState.lastInitialized = this;
     if (gState.initializeRaises) throw 1;
   }
-  void Finalize() override { ++gState.finalizeCalls; }
+  void Finalize() override {
+    ++gState.finalizeCalls;
+    if (gState.finalizeRaises) throw 1;
+  }
 };
 
 class TProbeTool : public TDXTool {
@@ -31,7 +34,10 @@ class TProbeTool : public TDXTool {
     info.DisplayName = "Probe tool";
     info.DisplayCategory = "Probes";
   }
-  bool IsEnabled() override { return !gState.toolDisabled; }
+  bool IsEnabled() override {
+    if (gState.enabledRaises) throw 1;
+    return !gState.toolDisabled;
+  }
   void Execute() override {
     ++gState.executeCalls;
     gState.executeContext = ContextState();
@@ -41,6 +47,7 @@ class TProbeTool : public TDXTool {
 
 class TProbeTransition : public TDXTransition {
   DX_CLASS(TProbeTransition, TDXTransition)
+  TProbeTransition() { gState.actorMember = Asset.Get(); }
   void Start(HBITMAP snapshot, HDC snapshotDC, int32_t width, int32_t height, const RECT& rect) override {
     ++gState.startCalls;
     gState.startSnapshot = snapshot;
@@ -49,6 +56,7 @@ class TProbeTransition : public TDXTransition {
     gState.startRect = rect;
     gState.snapshotTopLeft = GetPixel(snapshotDC, 0, 0);
     gState.snapshotBottomRight = GetPixel(snapshotDC, width - 1, height - 1);
+    if (gState.startRaises) throw 1;
   }
   // A wipe from the left: each step copies the next columns of the source.
   bool Step(HBITMAP snapshot, HDC snapshotDC, HDC sourceDC, HDC destDC, const RECT& rect, int32_t p4, int32_t p2,
@@ -62,17 +70,24 @@ class TProbeTransition : public TDXTransition {
     gState.stepSnapshotDC = snapshotDC;
     if (gState.stepRaises) throw 1;
     if (gState.defaultStep) return TDXTransition::Step(snapshot, snapshotDC, sourceDC, destDC, rect, p4, p2, p1);
-    SetROP2(destDC, R2_XORPEN);  // taken back by the framework
+    // Taken back by the framework.
+    SetROP2(destDC, R2_XORPEN);
+    SetTextColor(destDC, RGB(1, 2, 3));
+    SetBkMode(destDC, TRANSPARENT);
     const int32_t width = rect.right - rect.left;
     const int32_t upTo = p4 > 0 ? width * p1 / p4 : width;
     BitBlt(destDC, rect.left, rect.top, upTo, rect.bottom - rect.top, sourceDC, rect.left, rect.top, SRCCOPY);
     return p1 >= p4;
   }
-  void Finish() override { ++gState.finishCalls; }
+  void Finish() override {
+    ++gState.finishCalls;
+    if (gState.finishRaises) throw 1;
+  }
 };
 
 class TProbeTransitionMember : public TDXTransitionAsset {
   DX_CLASS(TProbeTransitionMember, TDXTransitionAsset)
+  TProbeTransitionMember() { gState.lastMember = this; }
   static void GetAssetInfo(TDXAssetInfo& info) {
     info.Symbol = "ProbeWipe";
     info.DisplayName = "Probe wipe";
@@ -80,6 +95,7 @@ class TProbeTransitionMember : public TDXTransitionAsset {
     info.DefaultHeight = 200;
   }
   static void GetTransitionInfo(TDXTransitionInfo& info) {
+    if (gState.transitionInfoRaises) throw 1;
     info.TransitionClass = DXClassOf<TProbeTransition>();
     info.CapsFlagA = true;
     info.DefaultDuration = 1000;
@@ -89,6 +105,7 @@ class TProbeTransitionMember : public TDXTransitionAsset {
 }  // namespace
 
 extern "C" __declspec(dllexport) kindsprobe::State* __cdecl KindsProbeState() { return &gState; }
+extern "C" __declspec(dllexport) BOOL __cdecl KindsProbeCreatingAsset() { return CreatingAsset() != nullptr; }
 
 void dx::DXPluginStartup() {
   gState = kindsprobe::State{};

@@ -39,6 +39,15 @@ struct State {
   HBITMAP startSnapshot;
   COLORREF snapshotTopLeft, snapshotBottomRight;
   int finishCalls;
+  // Steering of the operations that may raise.
+  bool finalizeRaises;
+  bool enabledRaises;
+  bool startRaises;
+  bool finishRaises;
+  bool transitionInfoRaises;
+  // The last transition member made, and the member its actor was made for.
+  const void* lastMember;
+  const void* actorMember;
 };
 
 }  // namespace kindsprobe
