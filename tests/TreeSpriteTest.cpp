@@ -120,6 +120,24 @@ TEST_F(TreeSpriteTest, AtPlaybackTheTreeTakesTheMouse) {
   EXPECT_NE(SendMessageA(w.container, WM_NCHITTEST, 0, 0), HTTRANSPARENT);
 }
 
+// A sprite first shown while the movie is edited: a preview in the authoring environment gives
+// its tree the mouse without a new stage window, and Stop takes it back.
+TEST_F(TreeSpriteTest, TheTreeTakesTheMouseOnlyWhileTheMoviePlays) {
+  PutSprite(1);
+  session_->Frame();
+  Windows w = OnStage();
+  ASSERT_NE(w.frame, nullptr);
+  EXPECT_FALSE(IsWindowEnabled(w.frame)) << "edit mode";
+  session_->Play();
+  EXPECT_TRUE(IsWindowEnabled(w.frame)) << "a preview";
+  session_->Frame();
+  EXPECT_TRUE(IsWindowEnabled(w.frame));
+  session_->Stop();
+  EXPECT_FALSE(IsWindowEnabled(w.frame)) << "after Stop";
+  session_->Frame();
+  EXPECT_FALSE(IsWindowEnabled(w.frame));
+}
+
 TEST_F(TreeSpriteTest, WhileEditedTheStageGetsTheClicksInItsCoordinates) {
   PutSprite(1);
   session_->Frame();
