@@ -96,24 +96,6 @@ void TreeDragTest::Fill(int n, const std::string& outline, uint8_t typeDragDrop)
   Pump();
 }
 
-void TreeDragTest::PumpUntil(const std::function<bool()>& done) {
-  const DWORD start = GetTickCount();
-  while (!done() && GetTickCount() - start < 2000) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-    Pump();
-  }
-}
-
-void TreeDragTest::PressKey(WORD key) {
-  INPUT strokes[2] = {};
-  for (INPUT& stroke : strokes) {
-    stroke.type = INPUT_KEYBOARD;
-    stroke.ki.wVk = key;
-  }
-  strokes[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, strokes, sizeof(INPUT));
-}
-
 std::string TreeDragTest::Outline(int n) { return sides_[n].view ? ModelOutline(View(n).Nodes()) : "(gone)"; }
 
 POINT TreeDragTest::PointOf(int n, const std::string& path) {

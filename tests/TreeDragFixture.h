@@ -69,10 +69,6 @@ class TreeDragTest : public ::testing::Test {
   void MoveTo(int n, POINT at);
   void Release();
   static void Pump();
-  // Serves messages until Done says so, or for at most two seconds (real input comes later).
-  static void PumpUntil(const std::function<bool()>& done);
-  // Real input, as the user gives it.
-  static void PressKey(WORD key);
 
   static HWND window_;
   Side sides_[2];

@@ -2,6 +2,7 @@
 // what the trees hold afterwards and what the movie's handlers heard.
 #include <gtest/gtest.h>
 
+#include "RealInput.h"
 #include "TreeDragFixture.h"
 
 namespace tree_testing {
@@ -155,8 +156,8 @@ TEST_F(TreeDragTest, EscapeCancelsWithoutADrop) {
   MoveTo(0, PointOf(0, "Red"));
   ASSERT_TRUE(GetCapture());
   // A real key: it goes to whichever window has the focus, and the drag hears it there.
-  PressKey(VK_ESCAPE);
-  PumpUntil([] { return !tavix::tree_drag::Active(); });
+  testing_support::SendKey(VK_ESCAPE);
+  testing_support::PumpUntil([] { return !tavix::tree_drag::Active(); });
   EXPECT_FALSE(tavix::tree_drag::Active());
   EXPECT_EQ(GetCapture(), nullptr);
   EXPECT_EQ(record_, (Record{"1 NodeSelected(Blue)", "1 StartDrag(Blue)", "1 DragOver(Blue, Blue, Red, Red)",
@@ -380,33 +381,20 @@ TEST_F(TreeDragTest, ARealDragFromOneTreeToTheOther) {
     ClientToScreen(View(n).Window(), &at);
     return at;
   };
-  const auto mouse = [](DWORD flags, POINT at) {
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof input);
-  };
   const POINT fruit = screen(0, PointOf(0, "Fruit"));
-  mouse(0, fruit);
-  PumpUntil([&] {
-    POINT at;
-    GetCursorPos(&at);
-    return at.x == fruit.x && at.y == fruit.y;
-  });
-  mouse(MOUSEEVENTF_LEFTDOWN, fruit);
-  mouse(0, {fruit.x + 12, fruit.y + 4});
-  PumpUntil([] { return tavix::tree_drag::Active(); });
+  testing_support::MoveCursor(fruit);
+  testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN, fruit);
+  testing_support::SendMouse(0, {fruit.x + 12, fruit.y + 4});
+  testing_support::PumpUntil([] { return tavix::tree_drag::Active(); });
   ASSERT_TRUE(tavix::tree_drag::Active());
   EXPECT_TRUE(View(0).dragging);
   const POINT blue = screen(1, PointOf(1, "Blue"));
   for (int step = 1; step <= 4; ++step)
-    mouse(0, {fruit.x + (blue.x - fruit.x) * step / 4, fruit.y + (blue.y - fruit.y) * step / 4});
-  PumpUntil([this] { return !record_.empty() && record_.back() == "2 DragOver(Fruit, Fruit, Blue, Blue)"; });
+    testing_support::SendMouse(0, {fruit.x + (blue.x - fruit.x) * step / 4, fruit.y + (blue.y - fruit.y) * step / 4});
+  testing_support::PumpUntil([this] { return !record_.empty() && record_.back() == "2 DragOver(Fruit, Fruit, Blue, Blue)"; });
   EXPECT_EQ(GetCursor() == LoadCursor(nullptr, IDC_NO), false);
-  mouse(MOUSEEVENTF_LEFTUP, blue);
-  PumpUntil([] { return !tavix::tree_drag::Active(); });
+  testing_support::SendMouse(MOUSEEVENTF_LEFTUP, blue);
+  testing_support::PumpUntil([] { return !tavix::tree_drag::Active(); });
   EXPECT_EQ(Outline(0), "Veg");
   EXPECT_EQ(Outline(1), "Red,Fruit,Blue");
   ASSERT_GE(record_.size(), 4u);

@@ -30,6 +30,7 @@ TavixTreeViewSprite::TavixTreeViewSprite() {
   treeProc_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(tree_->Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TreeProc)));
   tree_->dragAutomatic = true;
+  drag_ = std::make_unique<TreeSpriteDrag>(*this, *tree_);
   if (TavixTreeView* member = Member()) ApplyToView(member->Settings, NodeFontOf(member->Font), false);
 }
 
@@ -38,6 +39,7 @@ TavixTreeViewSprite::~TavixTreeViewSprite() {
     SetWindowLongPtrA(tree_->Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(treeProc_));
     ::RemovePropA(tree_->Window(), kSpriteProp);
   }
+  drag_.reset();
   tree_.reset();
   container_.reset();
 }

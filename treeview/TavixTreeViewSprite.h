@@ -8,6 +8,7 @@
 #include "DXSprite.h"
 #include "DXStageContainer.h"
 #include "TreeControl.h"
+#include "TreeDragSprite.h"
 #include "TreeViewSettings.h"
 
 namespace tavix {
@@ -73,6 +74,7 @@ class TavixTreeViewSprite : public dx::TDXSprite {
 
   std::unique_ptr<dx::DXStageContainer> container_;
   std::unique_ptr<TBTreeView> tree_;
+  std::unique_ptr<TreeSpriteDrag> drag_;  // made after the tree, ended before it
   WNDPROC treeProc_ = nullptr;
   bool releasePending_ = false;  // a right press at playback whose release the stage still waits for
 };
