@@ -34,6 +34,10 @@ struct TreeEvents {
   std::function<void(Node*)> checkChange;             // after a click on Node's check box
   std::function<bool(Node*)> editing;                 // false refuses the label edit
   std::function<void(Node*, std::string& text)> edited;  // may change the text that is set
+  // Button presses and double clicks before the control acts on them, and releases. The control
+  // swallows the releases of the left and right buttons in its click loop: such a release is
+  // given (at the press's point) when that loop has returned with the button up.
+  std::function<void(UINT message, int x, int y)> mouse;
 };
 
 class TBTreeView : public TreeBackend {

@@ -44,7 +44,17 @@ LRESULT TBTreeView::OnTreeMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     SetWindowLongPtrA(tree_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(inherited));
     return CallWindowProcA(inherited, tree_, message, wParam, lParam);
   }
+  const bool press = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
+  const bool mouse = press || message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP ||
+                     message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+  const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
+  if (mouse && !destroying_ && events.mouse) events.mouse(message, x, y);
   const LRESULT result = CallWindowProcA(inherited, tree_, message, wParam, lParam);
+  if ((message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) && !destroying_ && events.mouse) {
+    const int button = message == WM_LBUTTONDOWN ? VK_LBUTTON : VK_RBUTTON;
+    if (GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? (button == VK_LBUTTON ? VK_RBUTTON : VK_LBUTTON) : button) >= 0)
+      events.mouse(message == WM_LBUTTONDOWN ? WM_LBUTTONUP : WM_RBUTTONUP, x, y);
+  }
   // The control ticks a box itself, on a click or the space bar: the model follows.
   if (!destroying_ && model_.CheckBoxMode()) {
     if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
