@@ -134,6 +134,8 @@ class TBTreeView : public TreeBackend {
   TreeFontCache fonts_;
   TreeImages images_;
   HIMAGELIST detachedStates_ = nullptr;
+  HTREEITEM refusedItem_ = nullptr;  // the owner refused its expanding or collapsing just now
+  HTREEITEM editingItem_ = nullptr;  // its label is being edited
   int updates_ = 0;
   int quiet_ = 0;       // our own changes: the control's notifications about them are not events
   int selecting_ = 0;   // a selection we asked for: the model has it already
