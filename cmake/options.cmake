@@ -7,3 +7,7 @@ target_compile_definitions(dx_options INTERFACE
   WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0501 WINVER=0x0501 _WIN32_IE=0x0600)
 # Everything the plug-ins and tools need from the runtime is linked in: only system DLLs are imported.
 target_link_options(dx_options INTERFACE -static -static-libgcc -static-libstdc++)
+# Release plug-ins travel with movies: code for size, and no debug sections (the runtime's
+# archives bring theirs into every link).
+target_compile_options(dx_options INTERFACE $<$<CONFIG:Release>:-Os>)
+target_link_options(dx_options INTERFACE $<$<CONFIG:Release>:-s>)

@@ -7,6 +7,7 @@
 #include "DXArgList.h"
 #include "DXAwEvents.h"
 #include "DXClassTable.h"
+#include "DXDCState.h"
 #include "DXMovie.h"
 #include "DXRegistryWriter.h"
 #include "DXText.h"
@@ -30,23 +31,6 @@ bool IsAccessorName(const std::string& name) {
   const std::string head = name.substr(0, 4);
   return SameTextAscii(head, "get_") || SameTextAscii(head, "set_");
 }
-
-// The device context's drawing mode and state for one host drawing call, restored on the way out.
-class DrawingState {
- public:
-  explicit DrawingState(HDC dc) : dc_(dc), rop_(SetROP2(dc, R2_COPYPEN)), saved_(SaveDC(dc)) {}
-  ~DrawingState() {
-    RestoreDC(dc_, saved_);
-    SetROP2(dc_, rop_);
-  }
-  DrawingState(const DrawingState&) = delete;
-  DrawingState& operator=(const DrawingState&) = delete;
-
- private:
-  HDC dc_;
-  int rop_;
-  int saved_;
-};
 
 // The host context around one call, left also when the call raises.
 class HostContextScope {
@@ -382,7 +366,7 @@ HRESULT TDXAsset::HostDrawThumbnail(IMoaMmGC* gc, const HostRect* rect) {
   GCNativeInfo native{};
   gc->GetNativeInfo(&native);
   if (!native.hdc) return dxrOK;
-  DrawingState state(native.hdc);
+  DXSavedDCState state(native.hdc);
   DrawThumbnail(native.hdc, DXRect{rect->left, rect->top, rect->right, rect->bottom});
   return dxrOK;
 }

@@ -119,6 +119,7 @@ void DXFrameworkStop(bool processEnding) {
   if (processEnding) {
     // The host is being torn down: objects it handed us may be gone, so nothing is released.
     for (auto& entry : s.classes) entry.ScriptFunctions.Detach();
+    for (auto& entry : s.initializers) entry.initializer.Detach();
   }
   // Every process-wide table and value lives in the state: all of it goes back to as at load.
   s = DXProcessState{};

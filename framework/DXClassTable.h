@@ -25,6 +25,12 @@ struct DXClassTableEntry {
   ComPtr<IDXScriptFunctions> ScriptFunctions;  // a script class's function table, made at its first instance
 };
 
+// One initializer the host started: the instance made for it, kept until its stop.
+struct DXInitializerEntry {
+  ComPtr<IDXInitializer> initializer;  // empty once stopped
+  GUID classID{};
+};
+
 // The framework's process-wide tables and values, all in one place so that the stop releases
 // them all; the kinds keep theirs here too.
 struct DXProcessState {
@@ -42,6 +48,10 @@ struct DXProcessState {
   TDXClassRef creatingClass = nullptr;
   TDXAsset* creatingAsset = nullptr;  // the member whose sprite or transition actor is being made
   std::string moduleFileName;
+  std::vector<DXInitializerEntry> initializers;
+  // At playback the plug-in's begin-sprite events wait while the movie stands at frame 1, until
+  // an end-sprite event or a begin at a later frame opens this gate for every sprite.
+  bool spriteBeginGate = false;
 };
 
 DXProcessState& DXState();

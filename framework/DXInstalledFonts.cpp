@@ -19,8 +19,7 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
 int CALLBACK AddFontName(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM list) {
   auto& names = *reinterpret_cast<std::vector<std::string>*>(list);
   const std::string name(font->lfFaceName, strnlen(font->lfFaceName, LF_FACESIZE));
-  // A family comes once for each of its character sets, one after the other.
-  if (names.empty() || !SameTextAscii(names.back(), name)) names.push_back(name);
+  names.push_back(name);
   return 1;
 }
 
@@ -34,7 +33,11 @@ std::vector<std::string> InstalledFontNames() {
     EnumFontFamiliesExA(screen, &request, &AddFontName, reinterpret_cast<LPARAM>(&names), 0);
     ReleaseDC(nullptr, screen);
   }
+  // A family comes once for each of its character sets, and may come again later in the run.
   std::stable_sort(names.begin(), names.end(), LessIgnoringCase);
+  names.erase(std::unique(names.begin(), names.end(),
+                          [](const std::string& a, const std::string& b) { return SameTextAscii(a, b); }),
+              names.end());
   return names;
 }
 

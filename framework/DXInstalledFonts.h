@@ -7,8 +7,8 @@
 
 namespace dx {
 
-// "Default" and the face name of every font family of the screen, each family once per run of
-// its character sets, sorted without regard to letter case.
+// "Default" and the face name of every font family of the screen, each once, sorted without
+// regard to letter case.
 std::vector<std::string> InstalledFontNames();
 
 }  // namespace dx

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -33,9 +32,7 @@ std::string FirstTranslation(std::vector<char>& info) {
   if (!VerQueryValueA(info.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&entry), &length) || !entry ||
       length < 2 * sizeof(WORD))
     return "";
-  char text[9];
-  std::snprintf(text, sizeof text, "%04X%04X", entry[0], entry[1]);
-  return text;
+  return dx::HexText(entry[0], 4) + dx::HexText(entry[1], 4);
 }
 
 }  // namespace

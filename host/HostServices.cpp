@@ -1,5 +1,7 @@
 #include "HostServices.h"
 
+#include "HostGC.h"
+
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
@@ -60,9 +62,15 @@ HRESULT __stdcall HostUtilities::PaletteIndexToColor(int32_t index, uint8_t* rgb
   return S_OK;
 }
 
-HRESULT __stdcall HostUtilities::NewDibGC(const dx::DibDescription*, dx::IMoaMmGC** out) {
-  if (out) *out = nullptr;
-  return E_NOTIMPL;
+HRESULT __stdcall HostUtilities::NewDibGC(const dx::DibDescription* dib, dx::IMoaMmGC** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  ++dibGCRequests_;
+  if (refusesDibGC_ || !dib || dib->kind != dx::kDibDescriptionKind || !dib->header || !dib->bits) return E_FAIL;
+  HostGC* gc = HostGC::OverDib(dib->header, dib->bits);
+  gc->AddRef();
+  *out = gc;
+  return S_OK;
 }
 
 HRESULT __stdcall HostUtilities::GetWindows(HWND* outStage, HWND* outHostWindow) {

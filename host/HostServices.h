@@ -55,6 +55,9 @@ class HostUtilities final : public HostObject<dx::IHostUtilities, dx::IHostUtili
   }
   // The palette's entry as a colour number, red lowest.
   uint32_t PaletteColor(int index) const;
+  // Graphic contexts over DIBs: how many were asked for, and whether they are refused.
+  int DibGCRequests() const { return dibGCRequests_; }
+  void SetRefusesDibGC(bool refuses) { refusesDibGC_ = refuses; }
   int OpenContexts() const { return static_cast<int>(contexts_.size()); }
   int ContextsEntered() const { return entered_; }
   // Leaves without an enter, or out of order.
@@ -72,6 +75,8 @@ class HostUtilities final : public HostObject<dx::IHostUtilities, dx::IHostUtili
   int32_t nextContext_ = 0x1000;
   int entered_ = 0;
   std::vector<std::string> contextErrors_;
+  int dibGCRequests_ = 0;
+  bool refusesDibGC_ = false;
 };
 
 }  // namespace host

@@ -345,6 +345,26 @@ bool ParseLingo(HostValues& values, const std::string& text, dx::HostValue* out,
   return false;
 }
 
+bool ParseArgument(HostValues& values, const std::string& text, dx::HostValue* out, std::string* error) {
+  std::string why;
+  if (ParseLingo(values, text, out, &why)) return true;
+  // Quotes, symbols, lists, references, <Void> and constructor calls are literals or mistakes.
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  bool literal = first != std::string::npos && text[first] && std::strchr("\"#[(<", text[first]);
+  if (!literal && first != std::string::npos && IsLetter(text[first])) {
+    size_t end = first;
+    while (end < text.size() && (IsLetter(text[end]) || IsDigit(text[end]))) ++end;
+    end = text.find_first_not_of(" \t", end);
+    literal = end != std::string::npos && text[end] == '(';
+  }
+  if (literal) {
+    if (error) *error = why;
+    return false;
+  }
+  *out = values.NewString(text);
+  return true;
+}
+
 std::string PrintLingo(HostValues& values, const dx::HostValue& value) { return Printer(values).Print(value, 0); }
 
 }  // namespace host

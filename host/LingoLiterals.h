@@ -14,6 +14,11 @@ namespace host {
 // is not one literal.
 bool ParseLingo(HostValues& values, const std::string& text, dx::HostValue* out, std::string* error);
 
+// A call's argument: a literal, or a plain word taken as a string (notes.txt, C:\a, .doc). False
+// with the reason for text that starts as a literal but is none ("[1, 2", "\"abc", "rect(1)"):
+// taking that as a string would hide the mistake.
+bool ParseArgument(HostValues& values, const std::string& text, dx::HostValue* out, std::string* error);
+
 // Floats print with the fewest digits that read back as the same number, always with a point.
 std::string PrintLingo(HostValues& values, const dx::HostValue& value);
 

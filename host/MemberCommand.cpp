@@ -79,7 +79,33 @@ bool ParseOptions(const Args& args, Options* o, std::string* error) {
   return true;
 }
 
-// The member class the command names: by symbol or class ID among the plug-in's member entries.
+bool ReadFile(const std::string& path, std::vector<uint8_t>* bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
+void ReportStatus(const char* what, const std::string& name, HRESULT status) {
+  std::fprintf(stderr, "dxhost: %s %s returned 0x%08lX\n", what, name.c_str(), static_cast<unsigned long>(status));
+}
+
+std::string MemberSymbol(StandInHost& host, const GUID& classID) {
+  for (const auto& e : host.Registry().Entries())
+    if (dx::SameGuid(e.classID, classID) && dx::SameGuid(e.iid, dx::IID_IXtraAsset))
+      if (const DictEntry* symbol = e.dict->FindEntry("symbolString"))
+        if (!symbol->data.empty()) return std::string(symbol->data.begin(), symbol->data.end() - 1);
+  return "";
+}
+
+}  // namespace
+
 bool FindMemberClass(StandInHost& host, const std::string& wanted, GUID* out, std::string* error) {
   if (host.Registry().Entries().empty())
     if (HRESULT status = host.Register()) {
@@ -100,33 +126,6 @@ bool FindMemberClass(StandInHost& host, const std::string& wanted, GUID* out, st
   *error = wanted.empty() ? "the plug-in registers no member class" : "no member class " + wanted;
   return false;
 }
-
-std::string MemberSymbol(StandInHost& host, const GUID& classID) {
-  for (const auto& e : host.Registry().Entries())
-    if (dx::SameGuid(e.classID, classID) && dx::SameGuid(e.iid, dx::IID_IXtraAsset))
-      if (const DictEntry* symbol = e.dict->FindEntry("symbolString"))
-        if (!symbol->data.empty()) return std::string(symbol->data.begin(), symbol->data.end() - 1);
-  return "";
-}
-
-bool ReadFile(const std::string& path, std::vector<uint8_t>* bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
-
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
-}
-
-void ReportStatus(const char* what, const std::string& name, HRESULT status) {
-  std::fprintf(stderr, "dxhost: %s %s returned 0x%08lX\n", what, name.c_str(), static_cast<unsigned long>(status));
-}
-
-}  // namespace
 
 int MemberCommand(StandInHost& host, const Args& args) {
   Options o;

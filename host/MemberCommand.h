@@ -16,6 +16,9 @@
 namespace host {
 
 int MemberCommand(StandInHost& host, const std::vector<std::string>& args);
+// The member class wanted names (its symbol or class ID; the first one when empty) among the
+// plug-in's registered member entries, registering the plug-in if nobody did.
+bool FindMemberClass(StandInHost& host, const std::string& wanted, GUID* out, std::string* error);
 extern const char* const kMemberCommandUsage;
 
 }  // namespace host

@@ -43,12 +43,15 @@ const char* MovieOptions::Usage() {
   return "[--member CAST:NAME:TYPE]... [--frame N] [--text CAST:NAME]... [--image CAST:NAME]...";
 }
 
+bool MovieOptions::Known(const std::string& a) {
+  return a == "--member" || a == "--frame" || a == "--text" || a == "--image";
+}
+
 bool MovieOptions::Take(std::vector<std::string>& args, std::string* error) {
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    const bool known = a == "--member" || a == "--frame" || a == "--text" || a == "--image";
-    if (!known) {
+    if (!Known(a)) {
       rest.push_back(a);
       continue;
     }

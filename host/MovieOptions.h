@@ -25,6 +25,8 @@ class MovieOptions {
   std::string Report(StandInHost& host) const;
 
   static const char* Usage();
+  // One of the options above, each of which takes a value.
+  static bool Known(const std::string& word);
 
  private:
   struct MemberName {

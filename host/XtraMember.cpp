@@ -14,6 +14,7 @@ HRESULT __stdcall HostAssetCallback::SizeChanged() {
 
 HRESULT __stdcall HostAssetCallback::NotifySprites(int32_t code, int32_t refCon) {
   notifications_.push_back({code, refCon});
+  if (spriteNotify_) spriteNotify_(code, refCon);
   return S_OK;
 }
 

@@ -3,6 +3,7 @@
 // bytes streamed out and in, and its thumbnail drawn. The callbacks record what the member asks.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class HostAssetCallback final
   HRESULT __stdcall GetMemberRef(dx::MemberRef* out) override;
 
   void Withhold(const GUID& iid) { withheld_.push_back(iid); }
+  // Where the notifications go on to the member's sprites (a stage with sprites of the member).
+  void SetSpriteNotify(std::function<void(int32_t code, int32_t refCon)> notify) { spriteNotify_ = std::move(notify); }
 
   struct Notification {
     int32_t code;
@@ -45,6 +48,7 @@ class HostAssetCallback final
  private:
   dx::MemberRef ref_;
   std::vector<GUID> withheld_;
+  std::function<void(int32_t, int32_t)> spriteNotify_;
   std::vector<Notification> notifications_;
   std::vector<int32_t> memberChanges_;
   int sizeChanges_ = 0;

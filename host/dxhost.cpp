@@ -1,25 +1,36 @@
 // dxhost: the stand-in host from the command line. dxhost COMMAND PLUGIN [ARGS...]
+// Exit status: 0 done, 1 a call or the plug-in failed or leaked, 2 a mistake in the command.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <iomanip>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include <fstream>
-#include <sstream>
-
+#include "CallWords.h"
+#include "DXText.h"
+#include "KindsCommand.h"
+#include "LingoLiterals.h"
 #include "MemberCommand.h"
 #include "MovieOptions.h"
 #include "PageCommand.h"
+#include "PluginFileCheck.h"
 #include "RegistryTranscript.h"
 #include "ScriptSession.h"
+#include "StageCommand.h"
 #include "StandInHost.h"
 
 namespace {
 
 using Args = std::vector<std::string>;
+
+int Fail(int code, const std::string& message) {
+  std::fprintf(stderr, "dxhost: %s\n", message.c_str());
+  return code;
+}
 
 // Prints the plug-in's class table: each class ID with the interfaces it is listed with.
 int List(host::StandInHost& h, const Args&) {
@@ -50,6 +61,204 @@ int Register(host::StandInHost& h, const Args&) {
   return 0;
 }
 
+// The message table, one method a line: FileExists(string FileName).
+int Methods(host::StandInHost& h, const Args&) {
+  host::ScriptSession session(h);
+  if (!session.Ready()) return Fail(1, session.Error());
+  for (const auto& m : session.Table())
+    std::printf("%s%s(%s)\n", m.global ? "* " : "", m.name.c_str(), m.params.c_str());
+  return 0;
+}
+
+// Letter case ignored, as Lingo finds its methods.
+size_t EditDistance(const std::string& a, const std::string& b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      const bool same = dx::UpperAscii(a[i - 1]) == dx::UpperAscii(b[j - 1]);
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// Up to three method names nearest to a mistyped one.
+std::string ClosestNames(const std::vector<std::string>& names, const std::string& wanted) {
+  std::vector<std::pair<size_t, std::string>> closest;
+  for (const auto& n : names) {
+    const size_t d = EditDistance(n, wanted);
+    if (d <= std::max<size_t>(2, wanted.size() / 3)) closest.emplace_back(d, n);
+  }
+  std::stable_sort(closest.begin(), closest.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string text;
+  for (size_t i = 0; i < closest.size() && i < 3; ++i) text += (i ? ", " : "") + closest[i].second;
+  return text;
+}
+
+// What the host's message window shows of a text: its carriage returns as line breaks.
+std::string Shown(const std::string& text, bool exact) {
+  if (exact) return text;
+  std::string shown;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') shown += text[i];
+    else if (i + 1 >= text.size() || text[i + 1] != '\n') shown += '\n';
+  }
+  return shown;
+}
+
+struct CallOptions {
+  bool echo = false;
+  bool exact = false;
+};
+
+// The value after an option; an option at the end or before a "," has none.
+bool TakeValue(const Args& words, size_t* i, std::string* value, std::string* error) {
+  if (*i + 1 >= words.size() || words[*i + 1] == ",") {
+    *error = words[*i] + " needs a value";
+    return false;
+  }
+  *value = words[++*i];
+  return true;
+}
+
+// Reads dxhost's own options, which may stand anywhere among the calls, in their order (a
+// --cwd before --calls finds the file there); a call file's words take its place.
+bool TakeCallOptions(host::StandInHost& h, Args words, CallOptions* options, Args* rest, std::string* error) {
+  int filesRead = 0;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& a = words[i];
+    std::string value;
+    if (a == "--echo") {
+      options->echo = true;
+    } else if (a == "--exact") {
+      options->exact = true;
+    } else if (a == "--env") {
+      if (!TakeValue(words, &i, &value, error)) return false;
+      h.SetEnvironment(value);
+    } else if (a == "--cwd") {
+      if (!TakeValue(words, &i, &value, error)) return false;
+      if (!SetCurrentDirectoryA(value.c_str())) return (*error = "cannot enter " + value), false;
+    } else if (a == "--calls") {
+      if (!TakeValue(words, &i, &value, error)) return false;
+      if (++filesRead > 16) return (*error = "call files name each other"), false;
+      std::ifstream in(value, std::ios::binary);
+      if (!in) return (*error = "cannot read " + value), false;
+      const std::string text{std::istreambuf_iterator<char>(in), {}};
+      Args fileWords{","};
+      std::string why;
+      if (!host::CallFileWords(text, &fileWords, &why)) return (*error = value + ", " + why), false;
+      words.insert(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, fileWords.begin(), fileWords.end());
+    } else if (host::MovieOptions::Known(a)) {
+      if (!TakeValue(words, &i, &value, error)) return false;
+      rest->insert(rest->end(), {a, value});
+    } else if (a.rfind("--", 0) == 0) {
+      *error = "unknown option " + a;
+      return false;
+    } else {
+      rest->push_back(a);
+    }
+  }
+  return true;
+}
+
+// Checks every call before any runs: a mistake stops them all before anything has changed.
+bool CheckCalls(host::ScriptSession& session, host::HostValues& values, const std::vector<Args>& calls) {
+  bool ok = true;
+  for (const Args& call : calls) {
+    const int32_t selector = session.Selector(call[0]);
+    if (selector < 0) {
+      const std::string closest = ClosestNames(session.Methods(), call[0]);
+      Fail(2, "the plug-in has no method " + call[0] + (closest.empty() ? "" : " (closest: " + closest + ")"));
+      ok = false;
+      continue;
+    }
+    for (size_t i = 1; i < call.size(); ++i) {
+      host::OwnedValue v(values);
+      std::string why;
+      if (!host::ParseArgument(values, call[i], v.Get(), &why)) {
+        Fail(2, call[0] + ": malformed literal " + call[i] + ": " + why +
+                    " (a word that is no literal is a string; quote it for the shell: '[1, 2]', '\"text\"', '#sym')");
+        ok = false;
+      }
+    }
+    const auto& m = session.Table()[static_cast<size_t>(selector)];
+    const auto given = static_cast<int32_t>(call.size() - 1);
+    if (m.argCount >= 0 && given != m.argCount)
+      std::fprintf(stderr, "dxhost: warning: %s takes %d argument%s (%s), given %d\n", m.name.c_str(), m.argCount,
+                   m.argCount == 1 ? "" : "s", m.params.c_str(), given);
+  }
+  return ok;
+}
+
+// The call as dxhost read it: FileExists("C:\a.txt").
+std::string EchoText(host::HostValues& values, const Args& call) {
+  std::string text = call[0] + "(";
+  for (size_t i = 1; i < call.size(); ++i) {
+    host::OwnedValue v(values);
+    std::string why;
+    host::ParseArgument(values, call[i], v.Get(), &why);
+    text += (i > 1 ? ", " : "") + host::PrintLingo(values, *v);
+  }
+  return text + ")";
+}
+
+// What the plug-in still holds once its instance has gone.
+std::vector<std::string> Leaks(host::StandInHost& h) {
+  h.FreeEndedRecords();
+  std::vector<std::string> leaks = h.LeakReport();
+  if (h.CanUnloadNow() != dx::dxrOK) leaks.push_back("an object of the plug-in outlived its instance");
+  if (const size_t blocks = h.Allocator().LiveBlocks())
+    leaks.push_back(std::to_string(blocks) + " blocks of host memory not given back");
+  return leaks;
+}
+
+// Calls Lingo methods on one instance of the plug-in's script class:
+//   call PLUGIN [OPTIONS] METHOD [ARG...] [, METHOD [ARG...]]...
+// Each result is printed as the message window shows it, then what the call wrote there.
+int Call(host::StandInHost& h, const Args& given) {
+  CallOptions options;
+  Args words;
+  std::string error;
+  if (!TakeCallOptions(h, given, &options, &words, &error)) return Fail(2, error);
+  host::MovieOptions movie;
+  if (!movie.Take(words, &error)) return Fail(2, error);
+  std::vector<Args> calls;
+  if (!host::CutCalls(words, &calls, &error)) return Fail(2, error);
+  if (calls.empty()) return Fail(2, "no call given: dxhost call PLUGIN METHOD [ARG...]");
+  movie.Apply(h);
+  int exitCode = 0;
+  {
+    host::ScriptSession session(h);
+    if (!session.Ready()) return Fail(1, session.Error());
+    if (!CheckCalls(session, h.Values(), calls)) return 2;
+    for (const Args& call : calls) {
+      if (options.echo) std::printf("%s\n", EchoText(h.Values(), call).c_str());
+      h.Utilities().ClearMessages();
+      const auto result = session.Call(call[0], Args(call.begin() + 1, call.end()));
+      const std::string value = Shown(result.value, options.exact);
+      std::printf("%s%s\n", options.exact ? "" : "-- ", value.c_str());
+      std::fputs(Shown(h.Utilities().MessageWindow(), options.exact).c_str(), stdout);
+      if (result.status != 0) {
+        std::fprintf(stderr, "dxhost: %s returned 0x%08lX\n", call[0].c_str(),
+                     static_cast<unsigned long>(result.status));
+        exitCode = 1;
+      }
+    }
+    std::fputs(Shown(movie.Report(h), options.exact).c_str(), stdout);
+  }
+  std::fflush(stdout);
+  for (const auto& leak : Leaks(h)) {
+    std::fprintf(stderr, "dxhost: leak: %s\n", leak.c_str());
+    exitCode = 1;
+  }
+  return exitCode;
+}
+
 // The host's thread has COM set up, and methods such as CreateShortCut rely on it.
 struct ComApartment {
   ComApartment() : ready(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
@@ -61,70 +270,6 @@ struct ComApartment {
   const bool ready;
 };
 
-// Calls Lingo methods on one instance of the plug-in's script class:
-//   call PLUGIN [--env TEXT] [--cwd DIR] [--calls FILE] METHOD [ARG...] [, METHOD [ARG...]]...
-// Each result is printed as a Lingo literal, then what the call wrote to the message window.
-// A file of calls holds one call a line, its words as on the command line.
-int Call(host::StandInHost& h, const Args& given) {
-  Args args = given;
-  host::MovieOptions movie;
-  std::string error;
-  if (!movie.Take(args, &error)) {
-    std::fprintf(stderr, "dxhost: %s\n", error.c_str());
-    return 2;
-  }
-  movie.Apply(h);
-  std::vector<Args> calls(1);
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if ((a == "--env" || a == "--cwd" || a == "--calls") && i + 1 < args.size()) {
-      const std::string& value = args[++i];
-      if (a == "--env") h.SetEnvironment(value);
-      if (a == "--cwd" && !SetCurrentDirectoryA(value.c_str())) {
-        std::fprintf(stderr, "dxhost: cannot enter %s\n", value.c_str());
-        return 2;
-      }
-      if (a == "--calls") {
-        std::ifstream in(value);
-        if (!in) {
-          std::fprintf(stderr, "dxhost: cannot read %s\n", value.c_str());
-          return 2;
-        }
-        for (std::string line; std::getline(in, line);) {
-          Args words;
-          std::istringstream split(line);
-          for (std::string w; split >> std::quoted(w);) words.push_back(w);
-          if (!words.empty()) calls.push_back(words);
-        }
-      }
-    } else if (a == ",") {
-      calls.emplace_back();
-    } else {
-      calls.back().push_back(a);
-    }
-  }
-  const ComApartment com;
-  host::ScriptSession session(h);
-  if (!session.Ready()) {
-    std::fprintf(stderr, "dxhost: %s\n", session.Error().c_str());
-    return 1;
-  }
-  int exitCode = 0;
-  for (const Args& call : calls) {
-    if (call.empty()) continue;
-    h.Utilities().ClearMessages();
-    const auto result = session.Call(call[0], Args(call.begin() + 1, call.end()));
-    std::printf("%s\n", result.value.c_str());
-    std::fputs(h.Utilities().MessageWindow().c_str(), stdout);
-    if (result.status != 0) {
-      std::fprintf(stderr, "dxhost: %s returned 0x%08lX\n", call[0].c_str(), static_cast<unsigned long>(result.status));
-      exitCode = 1;
-    }
-  }
-  std::fputs(movie.Report(h).c_str(), stdout);
-  return exitCode;
-}
-
 struct Command {
   const char* name;
   const char* usage;
@@ -132,36 +277,52 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"list", "list PLUGIN                 the plug-in's classes and their interfaces", &List},
-    {"register", "register PLUGIN             the registry entries the plug-in writes", &Register},
-    {"call", "call PLUGIN [--env TEXT] [--cwd DIR] [--calls FILE] METHOD [ARG...] [, METHOD [ARG...]]...\n"
-             "                              Lingo calls on one instance; arguments are Lingo literals\n"
-             "                              (a word that is none is a string)",
+    {"list", "list PLUGIN       the plug-in's classes and their interfaces", &List},
+    {"register", "register PLUGIN   the registry entries the plug-in writes", &Register},
+    {"methods", "methods PLUGIN    the Lingo methods of its script class, one a line", &Methods},
+    {"call", "call PLUGIN [OPTION...] METHOD [ARG...] [, METHOD [ARG...]]...\n"
+             "                    Lingo calls on one instance; arguments are Lingo literals\n"
+             "                    (5, 2.5, \"text\", #sym, [1, 2], point(1, 2)); a word that is none\n"
+             "                    is a string",
      &Call},
     {"member", host::kMemberCommandUsage, &host::MemberCommand},
     {"page", host::kPageCommandUsage, &host::PageCommand},
+    {"stage", host::kStageUsage, &host::RunStageCommand},
+    {"initializer", host::kInitializerCommandUsage, &host::InitializerCommand},
+    {"tool", host::kToolCommandUsage, &host::ToolCommand},
+    {"transition", host::kTransitionCommandUsage, &host::TransitionCommand},
 };
 
 int Usage() {
   std::fprintf(stderr, "usage: dxhost COMMAND PLUGIN [ARGS...]\n");
   for (const auto& c : kCommands) std::fprintf(stderr, "  dxhost %s\n", c.usage);
-  std::fprintf(stderr, "movie options of call:\n%s\n", host::MovieOptions::Usage());
+  std::fprintf(stderr,
+               "options of call:\n"
+               "  --calls FILE   calls from FILE: one a line, words quoted as in the shell, # comment lines\n"
+               "  --echo         print each call as read before its result\n"
+               "  --exact        results as Lingo literals, without \"-- \", carriage returns kept\n"
+               "  --env TEXT     the host's environment (AUTHOR by default)\n"
+               "  --cwd DIR      the folder the calls run in\n"
+               "  %s\n"
+               "exit status: 0 done, 1 a call failed or the plug-in leaked, 2 a mistake in the command\n",
+               host::MovieOptions::Usage());
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) return Usage();
+  if (argc < 2) return Usage();
   for (const auto& c : kCommands) {
     if (std::strcmp(c.name, argv[1]) != 0) continue;
-    host::StandInHost h;
+    if (argc < 3) return Fail(2, std::string(c.name) + " needs a PLUGIN file");
     std::string error;
-    if (!h.Load(argv[2], &error)) {
-      std::fprintf(stderr, "dxhost: %s\n", error.c_str());
-      return 1;
-    }
+    if (!host::CheckPluginFile(argv[2], &error)) return Fail(2, error);
+    const ComApartment com;  // outlives the host and every plug-in object
+    host::StandInHost h;
+    if (!h.Load(argv[2], &error)) return Fail(1, error);
     return c.run(h, Args(argv + 3, argv + argc));
   }
+  Fail(2, std::string("unknown command ") + argv[1]);
   return Usage();
 }

@@ -6,12 +6,14 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$here/build}
 native=${NATIVE_BUILD_DIR:-$here/build-native}
+jobs=${JOBS:-$(nproc)}
 
 need=()
 command -v i686-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-i686-posix mingw-w64-tools)
 command -v wine >/dev/null && [ -e /usr/lib/wine/wine ] || need+=(wine wine32:i386)
 command -v Xvfb >/dev/null || need+=(xvfb)
 command -v cmake >/dev/null || need+=(cmake)
+command -v make >/dev/null || need+=(make)
 [ -d /usr/src/googletest ] || need+=(googletest)
 command -v g++ >/dev/null || need+=(g++)
 command -v xauth >/dev/null || need+=(xauth)
@@ -23,7 +25,7 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"$jobs"
 
 cmake -S "$here/tests/native" -B "$native"
-cmake --build "$native" -j"$(nproc)"
+cmake --build "$native" -j"$jobs"

@@ -12,28 +12,29 @@ if [ -f "$here/tests/native/CMakeLists.txt" ]; then
   ctest --test-dir "$native" --output-on-failure --no-tests=error -j"$jobs" || status=1
 fi
 
-export WINEPREFIX="$build/wineprefix" WINEARCH=win32 WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;winebrowser.exe=d;mscoree=d;mshtml=d"
-mkdir -p "$WINEPREFIX"
+export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all
+. "$here/scripts/wine-server.sh"
+wine_settings "$here"
 
-display=:$((90 + RANDOM % 100))
+# A display nobody else uses (other sessions on the machine may run their own Xvfb).
+n=$((90 + RANDOM % 100))
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+display=:$n
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
 
+# A server already running for the prefix (scripts/dxhost keeps one) is the user's: it stays.
+started_server=0
 cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
+  if [ "$started_server" = 1 ]; then wineserver -k >/dev/null 2>&1 || true; fi
   kill "$xvfb" >/dev/null 2>&1 || true
 }
 trap cleanup EXIT
-
-# The server and the prefix's own programs must not hold ctest's pipes, or ctest never ends.
-wineserver -k >/dev/null 2>&1 || true
-wineserver -p </dev/null >/dev/null 2>&1 &
-wine net start rpcss </dev/null >/dev/null 2>&1 || true
-wine wineboot -i </dev/null >/dev/null 2>&1 || true
-# A crashing test ends at once with its backtrace, instead of waiting on a hidden crash dialog.
-wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1 || true
+if ! wine_server_running; then
+  started_server=1
+  wine_server_start
+fi
 
 ctest --test-dir "$build" --output-on-failure -j"$jobs" || status=1
 exit $status

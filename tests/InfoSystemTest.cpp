@@ -226,7 +226,7 @@ class DxhostAsVersion {
     start.hStdOutput = write;
     start.hStdError = write;
     PROCESS_INFORMATION process{};
-    std::string line = "\"" + exe_ + "\" call \"" + PluginPath("TavixInfo.x32") + "\" " + calls;
+    std::string line = "\"" + exe_ + "\" call \"" + PluginPath("TavixInfo.x32") + "\" --exact " + calls;
     const BOOL started =
         CreateProcessA(exe_.c_str(), &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process);
     CloseHandle(write);

@@ -42,6 +42,20 @@ class PeFile {
     return names;
   }
 
+  // The names of sections that only a debugger reads, and the COFF symbol table, which holds
+  // the long names of those sections ("/4" stands for ".debug_info").
+  std::vector<std::string> DebugParts() const {
+    std::vector<std::string> parts;
+    if (nt_->FileHeader.PointerToSymbolTable || nt_->FileHeader.NumberOfSymbols) parts.push_back("symbol table");
+    auto* section = IMAGE_FIRST_SECTION(nt_);
+    for (WORD i = 0; i < nt_->FileHeader.NumberOfSections; ++i, ++section) {
+      const auto* text = reinterpret_cast<const char*>(section->Name);
+      const std::string name(text, strnlen(text, IMAGE_SIZEOF_SHORT_NAME));
+      if (name.rfind(".debug", 0) == 0 || name.rfind("/", 0) == 0) parts.push_back(name);
+    }
+    return parts;
+  }
+
   std::vector<std::string> ImportedDlls() const {
     std::vector<std::string> names;
     const auto& dir = nt_->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
@@ -116,6 +130,13 @@ TEST_P(PluginFileTest, ImportsOnlySystemLibraries) {
   PeFile pe(PluginPath(GetParam().file));
   ASSERT_TRUE(pe.Valid());
   for (const auto& dll : pe.ImportedDlls()) EXPECT_TRUE(system.count(Lower(dll))) << dll;
+}
+
+// Plug-ins travel with movies: a release build carries no debug information.
+TEST_P(PluginFileTest, CarriesNoDebugSections) {
+  PeFile pe(PluginPath(GetParam().file));
+  ASSERT_TRUE(pe.Valid());
+  EXPECT_EQ(pe.DebugParts(), std::vector<std::string>{});
 }
 
 TEST_P(PluginFileTest, CarriesItsVersionInTheFrenchWesternTable) {

@@ -1,0 +1,23 @@
+# Runs one dxhost command line and checks its exit status, its output and its errors:
+#   cmake -DRUN=runner -DDXHOST=exe -DARGS=a;b -DEXIT=n [-DOUT=regex] [-DERR=regex] -P RunCase.cmake
+# ARGS holds the words with "|" between them, so that a word may hold a ";".
+string(REPLACE "|" ";" words "${ARGS}")
+execute_process(COMMAND ${RUN} ${DXHOST} ${words} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(REPLACE "\r\n" "\n" out "${out}")
+string(REPLACE "\r\n" "\n" err "${err}")
+set(failed "")
+if(NOT status STREQUAL EXIT)
+  string(APPEND failed "exit status ${status}, not ${EXIT}\n")
+endif()
+if(DEFINED OUT AND NOT out MATCHES "${OUT}")
+  string(APPEND failed "output does not match ${OUT}\n")
+endif()
+if(DEFINED ERR AND NOT err MATCHES "${ERR}")
+  string(APPEND failed "errors do not match ${ERR}\n")
+endif()
+if(NOT DEFINED ERR AND NOT err STREQUAL "")
+  string(APPEND failed "unexpected errors\n")
+endif()
+if(failed)
+  message(FATAL_ERROR "${failed}--- output:\n${out}--- errors:\n${err}")
+endif()

@@ -1,0 +1,20 @@
+// The class IDs TavixWebBrowser registers its classes under, in the order the host sees them.
+#pragma once
+
+#include <windows.h>
+
+namespace tavix {
+
+// TTavixHTML, the cast member.
+inline constexpr GUID CLSID_TavixHTML = {0x88D7F394, 0xB16C, 0x4A0A, {0xA7, 0x58, 0x52, 0x5D, 0x2A, 0x4B, 0x85, 0x0B}};
+// TTavixHTMLSprite, its sprite.
+inline constexpr GUID CLSID_TavixHTMLSprite = {
+    0xD071435F, 0xFE62, 0x4841, {0x96, 0x9B, 0x4A, 0xF6, 0xFA, 0x37, 0x0D, 0x02}};
+// TDXWebBrowserProperties, the member's property page.
+inline constexpr GUID CLSID_WebBrowserProperties = {
+    0x005E7229, 0x7AFC, 0x4659, {0x8A, 0x19, 0xBA, 0xC9, 0xD0, 0xBD, 0x3A, 0x2D}};
+// TDXRegister, last: the file's registration class ID.
+inline constexpr GUID CLSID_WebBrowserRegister = {
+    0xA5EC7E2F, 0x096F, 0x4CC8, {0x8A, 0x50, 0xE5, 0x95, 0x98, 0x69, 0xF8, 0x2C}};
+
+}  // namespace tavix
