@@ -62,6 +62,8 @@ class TreeEventsTest : public TreeMethodsTest {
   void SetUp() override {
     TreeMethodsTest::SetUp();
     events_ = std::make_unique<tavix::TreeSpriteEvents>(*view_, sprite_);
+    // Above every other window, so that the input reaches this one.
+    SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetForegroundWindow(window_);
     view_->SetStyle(tavix::TreeStyle::kEditLabels, true);
     LoadZoo();
