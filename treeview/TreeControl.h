@@ -9,7 +9,6 @@
 #include <commctrl.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -39,9 +38,6 @@ struct TreeEvents {
   // swallows the releases of the left and right buttons in its click loop: such a release is
   // given (at the press's point) when that loop has returned with the button up.
   std::function<void(UINT message, int x, int y)> mouse;
-  // Taken at each message of the control and its frame and let go when the message returns:
-  // an owner that a handler ends meanwhile stays until then.
-  std::function<std::shared_ptr<void>()> hold;
 };
 
 class TBTreeView : public TreeBackend {

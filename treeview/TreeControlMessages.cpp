@@ -7,7 +7,6 @@ namespace tavix {
 LRESULT CALLBACK TBTreeView::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<TBTreeView*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (message == WM_NOTIFYFORMAT) return NFR_ANSI;
-  const std::shared_ptr<void> held = self && !self->destroying_ && self->events.hold ? self->events.hold() : nullptr;
   if (self && !self->destroying_) {
     if (message == WM_NOTIFY) {
       auto* header = reinterpret_cast<NMHDR*>(lParam);
@@ -21,7 +20,6 @@ LRESULT CALLBACK TBTreeView::FrameProc(HWND window, UINT message, WPARAM wParam,
 
 LRESULT CALLBACK TBTreeView::TreeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<TBTreeView*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  const std::shared_ptr<void> held = !self->destroying_ && self->events.hold ? self->events.hold() : nullptr;
   return self->OnTreeMessage(message, wParam, lParam);
 }
 

@@ -31,15 +31,6 @@ dx::ComPtr<dx::IDXCastMember> FindMember(dx::IDXCast& cast, dx::IDXValue* member
   return {};
 }
 
-// The sprite's call scope, for a message of its control that comes from outside a host call.
-class SpriteHold {
- public:
-  explicit SpriteHold(dx::TDXSprite* sprite) : scope_(sprite) {}
-
- private:
-  dx::DXCallScope scope_;
-};
-
 }  // namespace
 
 TreeImageSource::Found MovieMemberImages::WithMemberImage(dx::IDXValue* member, dx::IDXValue* castLib,
@@ -59,23 +50,13 @@ TreeImageSource::Found MovieMemberImages::WithMemberImage(dx::IDXValue* member, 
 }
 
 TreeSpriteScripting::TreeSpriteScripting(dx::TDXSprite& sprite, TBTreeView& view)
-    : sprite_(sprite), view_(view), images_(sprite), context_{view, &images_}, events_(view, *this) {
-  view_.events.hold = [this]() -> std::shared_ptr<void> {
-    if (calls_ > 0) return nullptr;
-    return std::make_shared<SpriteHold>(&sprite_);
-  };
-}
-
-TreeSpriteScripting::~TreeSpriteScripting() { view_.events.hold = nullptr; }
+    : sprite_(sprite), view_(view), images_(sprite), context_{view, &images_}, events_(view, *this) {}
 
 bool TreeSpriteScripting::CallFunction(int32_t symbol, dx::IDXArgList* args, dx::IDXValue* result) {
   static const MethodOfSymbol methods;
   const TreeSymbol name = TreeSymbolOf(symbol);
   if (name == tsCount || methods.method[name] < 0) return false;
-  ++calls_;
-  const bool handled = CallTreeMethod(context_, methods.method[name], args, result);
-  --calls_;
-  return handled;
+  return CallTreeMethod(context_, methods.method[name], args, result);
 }
 
 dx::ComPtr<dx::IDXValue> TreeSpriteScripting::Raise(TreeEvent event, dx::IDXArgList* args) {

@@ -1,10 +1,9 @@
 // What ties a tree-view sprite to its Lingo: its function calls go to the method dispatcher by
 // symbol, the control's events go to the sprite's handlers through CallSpriteHandler, and the
 // images of SetImages come from the movie's members. The sprite makes one after its control and
-// ends it before the control.
+// ends it before the control; a sprite that a handler ends must wait for the control's message
+// under way (a call scope on the sprite for each message of its tree window).
 #pragma once
-
-#include <memory>
 
 #include "DXSprite.h"
 #include "TreeEvents.h"
@@ -26,7 +25,6 @@ class MovieMemberImages : public TreeImageSource {
 class TreeSpriteScripting : private TreeEventSink {
  public:
   TreeSpriteScripting(dx::TDXSprite& sprite, TBTreeView& view);
-  ~TreeSpriteScripting();
   TreeSpriteScripting(const TreeSpriteScripting&) = delete;
   TreeSpriteScripting& operator=(const TreeSpriteScripting&) = delete;
 
@@ -48,7 +46,6 @@ class TreeSpriteScripting : private TreeEventSink {
   TBTreeView& view_;
   MovieMemberImages images_;
   TreeMethodContext context_;
-  int calls_ = 0;  // host function calls under way: the framework holds the sprite meanwhile
   TreeSpriteEvents events_;
 };
 
