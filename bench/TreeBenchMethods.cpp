@@ -48,10 +48,24 @@ void PrintMethodsTable() {
           if (CallTreeMethod(context, method, args.Get(), result.Get())) reused += result->GetString().size();
         }
       });
-      if (walked != called || walked != reused)
-        std::printf("the loops read other texts: %zu and %zu against %zu bytes\n", called, reused, walked);
+      // What the framework's values cost without the dispatcher: the same lists and results, the
+      // node read straight from the core.
+      size_t direct = 0;
+      const double values = Milliseconds([&] {
+        const int32_t count = view.Nodes().Count();
+        for (int32_t i = 0; i < count; ++i) {
+          const dx::ComPtr<dx::IDXArgList> args = dx::TDXArgList::New();
+          args->AddInteger(i);
+          const dx::ComPtr<dx::IDXValue> result = dx::TDXValue::New();
+          result->SetString(view.Nodes().NodeByIndex(args->Item(0)->GetInteger())->Text());
+          direct += result->GetString().size();
+        }
+      });
+      if (walked != called || walked != reused || walked != direct)
+        std::printf("the loops read other texts: %zu, %zu and %zu against %zu bytes\n", called, reused, direct, walked);
       PrintRow(size.name, "GetNodeTextAt(i), every node", walk, loop);
       PrintRow(size.name, "the same, one list and value", walk, dispatch);
+      PrintRow(size.name, "the values alone, no dispatch", walk, values);
       view.Nodes().Clear();
     }
   }
