@@ -8,6 +8,7 @@
 #include "DXAwEvents.h"
 #include "DXClassTable.h"
 #include "DXDCState.h"
+#include "DXFunctionCall.h"
 #include "DXMovie.h"
 #include "DXRegistryWriter.h"
 #include "DXText.h"
@@ -18,19 +19,6 @@ namespace dx {
 namespace {
 
 constexpr int32_t kDefaultSide = 32;
-constexpr int32_t kCallDepthLimit = 100;
-
-// A symbol's name as the host gives it into 64 bytes.
-std::string SymbolName(IMoaMmValue* values, int32_t symbol) {
-  char name[64] = {};
-  if (values) values->SymbolToString(symbol, name, sizeof name);
-  return std::string(name, strnlen(name, sizeof name));
-}
-
-bool IsAccessorName(const std::string& name) {
-  const std::string head = name.substr(0, 4);
-  return SameTextAscii(head, "get_") || SameTextAscii(head, "set_");
-}
 
 // The host context around one call, left also when the call raises.
 class HostContextScope {
@@ -201,7 +189,7 @@ HRESULT TDXAsset::HostGetProp(int32_t symbol, HostValue* out) {
   if (!values) return dxrPropNotHandled;
   Value().Clear();
   bool handled = false;
-  if (const DXPublishedMethod* method = FindPublished("get_" + SymbolName(values.Get(), symbol))) {
+  if (const DXPublishedMethod* method = FindPublished("get_" + DXSymbolName(values.Get(), symbol))) {
     handled = true;
     method->invoke(this, nullptr, ValueInterface(), handled);
   }
@@ -225,7 +213,7 @@ HRESULT TDXAsset::HostSetProp(int32_t symbol, const HostValue* value) {
     if (symbol == s.heightSymbol) SetHeight(Value().GetInteger());
   }
   bool handled = false;
-  if (const DXPublishedMethod* method = FindPublished("set_" + SymbolName(values.Get(), symbol))) {
+  if (const DXPublishedMethod* method = FindPublished("set_" + DXSymbolName(values.Get(), symbol))) {
     handled = true;
     method->invoke(this, nullptr, ValueInterface(), handled);
   }
@@ -236,32 +224,10 @@ HRESULT TDXAsset::HostSetProp(int32_t symbol, const HostValue* value) {
 HRESULT TDXAsset::HostCallFunction(int32_t symbol, int32_t argCount, HostValue* args, HostValue* result) {
   ComPtr<IMoaMmValue> values = GetValueInterface();
   if (!values) return dxrFuncNotHandled;
-  const std::string name = SymbolName(values.Get(), symbol);
-  if (CallDepth == kCallDepthLimit) {
-    CallDepth = 0;
-    PrintMessage("ERR: Recursive loop detected: \"" + name + "\"\r");
-    return dxrFuncNotHandled;
-  }
-  Value().Clear();
-  bool handled = false;
-  ComPtr<IDXArgList> list = TDXArgList::New();
-  TDXArgList::From(list.Get())->LoadFromHost(values.Get(), args, argCount, 1);  // without the member
-  ++CallDepth;
-  try {
-    // Property accessors are never called as functions.
-    if (!IsAccessorName(name)) {
-      if (const DXPublishedMethod* method = FindPublished(name)) {
-        handled = true;
-        method->invoke(this, list.Get(), ValueInterface(), handled);
-      }
-    }
-    if (!handled) CallFunction(symbol, list.Get(), ValueInterface(), handled);
-  } catch (...) {
-    handled = false;
-  }
-  if (CallDepth > 0) --CallDepth;
-  Value().StoreToHost(values.Get(), result);
-  return handled ? dxrOK : dxrFuncNotHandled;
+  return DXHostFunctionCall(*this, CallDepth, values.Get(), symbol, argCount, args, result,
+                            [](TDXClass& self, int32_t s, IDXArgList* list, IDXValue* value, bool& handled) {
+                              static_cast<TDXAsset&>(self).CallFunction(s, list, value, handled);
+                            });
 }
 
 HRESULT TDXAsset::SetCallback(IMoaMmAssetCallback* callback) {

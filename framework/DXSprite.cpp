@@ -4,20 +4,13 @@
 #include <string>
 
 #include "DXArgList.h"
+#include "DXFunctionCall.h"
 #include "DXValue.h"
 
 namespace dx {
 namespace {
 
 constexpr int32_t kTrue = -1;  // the host's truth value
-constexpr int32_t kMaxCallDepth = 100;
-
-bool StartsWithPropertyPrefix(const std::string& name) {
-  if (name.size() < 4) return false;
-  std::string head = name.substr(0, 4);
-  for (char& c : head) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return head == "get_" || head == "set_";
-}
 
 // Host values the sprite hands to a host call: zeroed (the host's void) from the host's
 // allocator, and each released and the block freed when the call is over, however it ended.
@@ -97,12 +90,7 @@ void TDXSprite::PlayStarted() {}
 void TDXSprite::PlayStopped() {}
 void TDXSprite::HostEventFlag(bool) {}
 
-std::string TDXSprite::SymbolName(IMoaMmValue* values, int32_t symbol) {
-  char name[64] = {};
-  values->SymbolToString(symbol, name, sizeof name);
-  name[sizeof name - 1] = 0;
-  return name;
-}
+std::string TDXSprite::SymbolName(IMoaMmValue* values, int32_t symbol) { return DXSymbolName(values, symbol); }
 
 bool TDXSprite::DispatchProperty(const char* prefix, int32_t symbol, IMoaMmValue* values,
                                  void (TDXSprite::*operation)(int32_t, IDXValue*, bool&)) {
@@ -143,34 +131,10 @@ HRESULT TDXSprite::HostCallFunction(int32_t symbol, int32_t argCount, HostValue*
   ComPtr<IMoaMmValue> values = GetValueInterface();
   // The host's own call always carries the sprite as its first argument.
   if (!values || argCount < 1 || !args) return dxrFuncNotHandled;
-  const std::string name = SymbolName(values.Get(), symbol);
-  if (CallDepth == kMaxCallDepth) {
-    CallDepth = 0;
-    PrintMessage("ERR: Recursive loop detected: \"" + name + "\"\r");
-    return dxrFuncNotHandled;
-  }
-  Value().Clear();
-  bool handled = false;
-  ComPtr<IDXArgList> list = TDXArgList::New();
-  TDXArgList::From(list.Get())->LoadFromHost(values.Get(), args, argCount, 1);
-  ++CallDepth;
-  try {
-    // Property names never reach a published function: "get_x" is the property's method.
-    if (!StartsWithPropertyPrefix(name)) {
-      if (const DXPublishedMethod* method = FindPublished(name)) {
-        handled = true;
-        method->invoke(this, list.Get(), ValueInterface(), handled);
-      }
-    }
-    if (!handled) CallFunction(symbol, list.Get(), ValueInterface(), handled);
-  } catch (...) {
-    // No value goes back beside a failure.
-    handled = false;
-    Value().Clear();
-  }
-  if (CallDepth > 0) --CallDepth;
-  if (result) Value().StoreToHost(values.Get(), result);
-  return handled ? dxrOK : dxrFuncNotHandled;
+  return DXHostFunctionCall(*this, CallDepth, values.Get(), symbol, argCount, args, result,
+                            [](TDXClass& self, int32_t s, IDXArgList* list, IDXValue* value, bool& handled) {
+                              static_cast<TDXSprite&>(self).CallFunction(s, list, value, handled);
+                            });
 }
 
 HRESULT TDXSprite::SetCallback(IMoaMmSpriteCallback* callback) {

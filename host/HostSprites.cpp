@@ -17,6 +17,10 @@ void HandlerRecorder::SetResult(const std::string& handler, const std::string& l
   results_[Folded(handler)] = lingo;
 }
 
+void HandlerRecorder::SetAction(const std::string& handler, std::function<void()> action) {
+  actions_[Folded(handler)] = std::move(action);
+}
+
 std::string HandlerRecorder::Line(const Call& call) {
   std::string line = call.handler + "(";
   for (size_t i = 0; i < call.args.size(); ++i) line += (i ? ", " : "") + call.args[i];
@@ -28,6 +32,12 @@ void HandlerRecorder::Record(const std::string& road, int32_t handler, int32_t a
   Call call{road, values_.SymbolName(handler), {}};
   for (int32_t i = 0; args && i < argCount; ++i) call.args.push_back(PrintLingo(values_, args[i]));
   calls_.push_back(call);
+  const auto action = actions_.find(Folded(call.handler));
+  if (action != actions_.end() && action->second) {
+    // A copy: the action may set another in its place.
+    const std::function<void()> run = action->second;
+    run();
+  }
   if (!result) return;
   const auto set = results_.find(Folded(call.handler));
   if (set == results_.end() || set->second.empty()) return;

@@ -3,6 +3,7 @@
 // with the results tests and scripts set for them.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ class HandlerRecorder {
   // What the handler named (letter case ignored) returns from now on: a Lingo literal; "" for
   // nothing.
   void SetResult(const std::string& handler, const std::string& lingo);
+  // What a call of the handler named does besides answering (a script that ends its own sprite,
+  // say); runs after the call is recorded.
+  void SetAction(const std::string& handler, std::function<void()> action);
   const std::vector<Call>& Calls() const { return calls_; }
   void Clear() { calls_.clear(); }
   // NAME(ARG, ARG) as the message window shows it.
@@ -39,6 +43,7 @@ class HandlerRecorder {
  private:
   HostValues& values_;
   std::map<std::string, std::string> results_;  // by upper-case name
+  std::map<std::string, std::function<void()>> actions_;
   std::vector<Call> calls_;
 };
 

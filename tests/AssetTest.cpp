@@ -149,10 +149,12 @@ TEST_F(AssetTest, FunctionsGetTheirArgumentsWithoutTheMember) {
   }
   EXPECT_EQ(State().lastFunctionArgCount, 1);
 
+  // A function that raises after setting a value sends none back: the host's result stays.
   State().throwIn = assetprobe::vCallFunction;
-  std::string result;
-  EXPECT_EQ(member_->Call("Echo", {}, &result), dx::dxrFuncNotHandled);
-  EXPECT_EQ(result, "-1") << "what the function set before it raised still reaches the host";
+  host::HostValues& values = host_->Values();
+  host::OwnedValue result(values, values.NewString("before"));
+  EXPECT_EQ(Asset()->CallFunction(Symbol("Echo"), 0, nullptr, result.Get()), dx::dxrFuncNotHandled);
+  EXPECT_EQ(values.TextOf(*result), "before");
 }
 
 TEST_F(AssetTest, FunctionsCalledWithoutArgumentsOrWithNullReadNothing) {

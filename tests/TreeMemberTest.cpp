@@ -262,7 +262,7 @@ TEST_F(TreeMemberTest, InvokeNamesItsCastMemberAndWithoutOneStillSucceeds) {
 TEST_F(TreeMemberTest, TheThumbnailIsThePictureWithTheBrandWordInTheMiddle) {
   host::HostBitmap bitmap(host::kThumbnailWidth, host::kThumbnailHeight);
   ASSERT_EQ(member_->DrawThumbnail(bitmap), dx::dxrOK);
-  bitmap.Save("tree-member-thumbnail.bmp");
+  bitmap.Save("..\\tree-member-thumbnail.bmp");  // beside the build's folders, not among the plug-ins
   EXPECT_EQ(bitmap.Pixel(0, 0), RGB(120, 140, 170)) << "the picture's frame";
   EXPECT_EQ(bitmap.Pixel(2, 2), RGB(40, 52, 72)) << "its background";
   int word = 0, wordOutsideMiddle = 0;

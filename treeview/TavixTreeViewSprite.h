@@ -1,15 +1,80 @@
-// TavixTreeViewSprite: a sprite of a tree-view member, a live tree control over the stage.
+// TavixTreeViewSprite: a sprite of a tree-view member, a live tree control over the stage. The
+// tree sits in a frame window inside the stage container, kept over the sprite's rectangle; the
+// member's notifications re-apply its settings; Lingo reads and sets the sprite's own.
 #pragma once
 
+#include <memory>
+
 #include "DXSprite.h"
+#include "DXStageContainer.h"
+#include "TreeControl.h"
+#include "TreeViewSettings.h"
 
 namespace tavix {
+
+class TavixTreeView;
 
 class TavixTreeViewSprite : public dx::TDXSprite {
   DX_CLASS(TavixTreeViewSprite, dx::TDXSprite)
 
   // Drawn straight onto the stage: the tree is a window of its own, no offscreen picture.
   static void GetSpriteOptions(dx::TDXSpriteOptions& options) { options = dx::soOption3; }
+
+  // The container hidden under the host's main window, the tree with its member's settings.
+  TavixTreeViewSprite();
+  ~TavixTreeViewSprite() override;
+
+  void GetProp(int32_t symbol, dx::IDXValue* value, bool& handled) override;
+  void SetProp(int32_t symbol, dx::IDXValue* value, bool& handled) override;
+  void CallFunction(int32_t symbol, dx::IDXArgList* args, dx::IDXValue* result, bool& handled) override;
+  void Notify(int32_t code, int32_t refCon) override;
+  // Keeps the container over the sprite; draws nothing (the stage shows the tree's window).
+  void Draw(HDC dc, const RECT& rect) override;
+  // Into the new stage window, shown there unless the sprite is hidden.
+  void WindowChanged(HWND window) override;
+  // The tree takes the mouse only while the movie plays: set again at play start and stop, and
+  // when a draw finds edit mode changed, not only at a new stage window.
+  void PlayStarted() override;
+  void PlayStopped() override;
+
+  TBTreeView& Tree() { return *tree_; }
+  HWND Container() const { return container_ ? container_->Window() : nullptr; }
+
+  // The sprite's own settings the tree control does not keep.
+  struct View {
+    bool visible = true;
+    bool withPictures = false;
+    bool ctl3D = true;
+    bool withBorder = true;
+    bool rightClickSelect = false;
+    uint32_t color = kColorWindow;
+    int16_t cursor = 0;
+  };
+  View view;
+
+  // The member's settings onto the tree; check-box mode and sorting only without skipGroup.
+  void ApplyToView(const TreeViewSettings& settings, const NodeFont& font, bool skipGroup);
+  // The border the two settings give, then the check-box style as the tree's mode says.
+  void ApplyBorder();
+  void ShowPictures(bool on);
+  void SetVisible(bool on);
+
+ private:
+  void ApplyEditMode(bool editMode);
+  bool appliedEditMode_ = true;
+
+  static LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnTreeMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  TavixTreeView* Member();
+  // The frame (and the tree in it) at the sprite's size.
+  void FitFrame();
+  // A release the stage never sees through the container's parent notification.
+  void ForwardRelease(UINT message);
+
+  std::unique_ptr<dx::DXStageContainer> container_;
+  std::unique_ptr<TBTreeView> tree_;
+  WNDPROC treeProc_ = nullptr;
+  bool releasePending_ = false;  // a right press at playback whose release the stage still waits for
 };
 
 }  // namespace tavix

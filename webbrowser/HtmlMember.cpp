@@ -6,6 +6,7 @@
 #include "HtmlResources.h"
 #include "HtmlSprite.h"
 #include "HtmlSymbols.h"
+#include "MemoryBitmap.h"
 
 namespace tavix {
 
@@ -31,30 +32,6 @@ const PropertyRow* FindProperty(int32_t symbol) {
     if (Symbols().*row.symbol == symbol) return &row;
   return nullptr;
 }
-
-// A memory DC with a bitmap selected, both freed on the way out.
-class SelectedBitmap {
- public:
-  SelectedBitmap(HDC like, HBITMAP bitmap) : bitmap_(bitmap), dc_(bitmap ? CreateCompatibleDC(like) : nullptr) {
-    if (dc_) old_ = SelectObject(dc_, bitmap_);
-  }
-  ~SelectedBitmap() {
-    if (dc_) {
-      SelectObject(dc_, old_);
-      DeleteDC(dc_);
-    }
-    if (bitmap_) DeleteObject(bitmap_);
-  }
-  SelectedBitmap(const SelectedBitmap&) = delete;
-  SelectedBitmap& operator=(const SelectedBitmap&) = delete;
-  HDC DC() const { return dc_; }
-  HBITMAP Bitmap() const { return bitmap_; }
-
- private:
-  HBITMAP bitmap_;
-  HDC dc_;
-  HGDIOBJ old_ = nullptr;
-};
 
 }  // namespace
 
@@ -136,7 +113,7 @@ void TTavixHTML::SetProp(int32_t symbol, dx::IDXValue* value, bool& handled) {
 // The bitmap over the rectangle taken as inclusive (one pixel wider and higher than its own
 // size), the brand word centred on it; the base's word at the corner is not drawn.
 void TTavixHTML::DrawThumbnail(HDC dc, const dx::DXRect& rect) {
-  SelectedBitmap picture(dc, LoadBitmapA(dx::DXModuleHandle(), MAKEINTRESOURCEA(IDB_THUMBNAIL)));
+  MemoryBitmap picture(dc, LoadBitmapA(dx::DXModuleHandle(), MAKEINTRESOURCEA(IDB_THUMBNAIL)));
   BITMAP size{};
   if (picture.DC() && GetObjectA(picture.Bitmap(), sizeof size, &size))
     StretchBlt(dc, rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1, picture.DC(), 0, 0,

@@ -1,0 +1,14 @@
+// The reader of SetHint's Lingo-list text: the items between the brackets, cut at every comma,
+// with their double quotes taken out. Nothing is trimmed, and a comma inside quotes splits too.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tavix {
+
+// One item more than the text has commas between its first and last characters: a text of
+// fewer than three characters gives one empty item.
+std::vector<std::string> ParseHintList(const std::string& text);
+
+}  // namespace tavix
