@@ -13,6 +13,7 @@
 namespace tavix {
 
 class TavixTreeView;
+class TreeSpriteScripting;
 
 class TavixTreeViewSprite : public dx::TDXSprite {
   DX_CLASS(TavixTreeViewSprite, dx::TDXSprite)
@@ -73,6 +74,8 @@ class TavixTreeViewSprite : public dx::TDXSprite {
 
   std::unique_ptr<dx::DXStageContainer> container_;
   std::unique_ptr<TBTreeView> tree_;
+  // The Lingo methods and events over the tree; goes before the tree.
+  std::unique_ptr<TreeSpriteScripting> scripting_;
   WNDPROC treeProc_ = nullptr;
   bool releasePending_ = false;  // a right press at playback whose release the stage still waits for
 };

@@ -49,8 +49,8 @@ TreeImageSource::Found MovieMemberImages::WithMemberImage(dx::IDXValue* member, 
   return Found::kImage;
 }
 
-TreeSpriteScripting::TreeSpriteScripting(dx::TDXSprite& sprite, TBTreeView& view)
-    : sprite_(sprite), view_(view), images_(sprite), context_{view, &images_}, events_(view, *this) {}
+TreeSpriteScripting::TreeSpriteScripting(dx::TDXSprite& sprite, TBTreeView& view, const bool& rightClickSelect)
+    : sprite_(sprite), view_(view), rightClickSelect_(rightClickSelect), images_(sprite), context_{view, &images_}, events_(view, *this) {}
 
 bool TreeSpriteScripting::CallFunction(int32_t symbol, dx::IDXArgList* args, dx::IDXValue* result) {
   static const MethodOfSymbol methods;

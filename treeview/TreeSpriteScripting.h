@@ -24,26 +24,26 @@ class MovieMemberImages : public TreeImageSource {
 
 class TreeSpriteScripting : private TreeEventSink {
  public:
-  TreeSpriteScripting(dx::TDXSprite& sprite, TBTreeView& view);
+  // RightClickSelect: the sprite's setting (a right-button release over a node selects it).
+  TreeSpriteScripting(dx::TDXSprite& sprite, TBTreeView& view, const bool& rightClickSelect);
   TreeSpriteScripting(const TreeSpriteScripting&) = delete;
   TreeSpriteScripting& operator=(const TreeSpriteScripting&) = delete;
 
   // The sprite's CallFunction: false when the symbol is none of the 48 methods or the method
   // did not handle the call.
   bool CallFunction(int32_t symbol, dx::IDXArgList* args, dx::IDXValue* result);
-  // The sprite's RightClickSelect: a right-button release over a node selects it.
-  bool rightClickSelect = false;
   TreeSpriteEvents& Events() { return events_; }
 
  private:
   bool EditMode() override { return sprite_.EditMode; }
   // The tree is read-only while its labels cannot be edited.
   bool ReadOnly() override { return !view_.HasStyle(TreeStyle::kEditLabels); }
-  bool RightClickSelect() override { return rightClickSelect; }
+  bool RightClickSelect() override { return rightClickSelect_; }
   dx::ComPtr<dx::IDXValue> Raise(TreeEvent event, dx::IDXArgList* args) override;
 
   dx::TDXSprite& sprite_;
   TBTreeView& view_;
+  const bool& rightClickSelect_;
   MovieMemberImages images_;
   TreeMethodContext context_;
   TreeSpriteEvents events_;
