@@ -88,11 +88,13 @@ void PrintCoreTable() {
 }
 
 void PrintControlTable();
+void PrintMethodsTable();
 
 }  // namespace tavix::bench
 
 int main() {
   tavix::bench::PrintCoreTable();
   tavix::bench::PrintControlTable();
+  tavix::bench::PrintMethodsTable();
   return 0;
 }

@@ -3,7 +3,7 @@
 #include "DXGuard.h"
 #include "TavixTreeView.h"
 #include "TreeCursors.h"
-#include "TreeFiles.h"
+#include "TreeSpriteScripting.h"
 #include "TreeSymbols.h"
 
 namespace tavix {
@@ -30,16 +30,19 @@ TavixTreeViewSprite::TavixTreeViewSprite() {
   treeProc_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(tree_->Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TreeProc)));
   tree_->dragAutomatic = true;
-  drag_ = std::make_unique<TreeSpriteDrag>(*this, *tree_);
   if (TavixTreeView* member = Member()) ApplyToView(member->Settings, NodeFontOf(member->Font), false);
+  scripting_ = std::make_unique<TreeSpriteScripting>(*this, *tree_, view.rightClickSelect);
+  drag_ = std::make_unique<TreeSpriteDrag>(*this, *tree_, [this] { scripting_->Events().StartDrag(); },
+                                           [this] { scripting_->Events().EndDrag(); });
 }
 
 TavixTreeViewSprite::~TavixTreeViewSprite() {
+  drag_.reset();
+  scripting_.reset();
   if (tree_ && tree_->Window() && treeProc_) {
     SetWindowLongPtrA(tree_->Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(treeProc_));
     ::RemovePropA(tree_->Window(), kSpriteProp);
   }
-  drag_.reset();
   tree_.reset();
   container_.reset();
 }
@@ -147,11 +150,8 @@ void TavixTreeViewSprite::Notify(int32_t code, int32_t refCon) {
   }
 }
 
-void TavixTreeViewSprite::CallFunction(int32_t symbol, IDXArgList* args, IDXValue*, bool& handled) {
-  // A tree file, to see the tree on the stage; the movies' other methods come with their table.
-  handled = false;
-  if (TreeSymbolOf(symbol) != tsLoadFromFile || !args || args->Count() < 1) return;
-  handled = LoadTreeFile(tree_->Nodes(), args->Item(0)->GetString()) == TreeFileResult::kOk;
+void TavixTreeViewSprite::CallFunction(int32_t symbol, IDXArgList* args, IDXValue* result, bool& handled) {
+  handled = scripting_ && scripting_->CallFunction(symbol, args, result);
 }
 
 void TavixTreeViewSprite::ForwardRelease(UINT message) {

@@ -14,6 +14,7 @@
 namespace tavix {
 
 class TavixTreeView;
+class TreeSpriteScripting;
 
 class TavixTreeViewSprite : public dx::TDXSprite {
   DX_CLASS(TavixTreeViewSprite, dx::TDXSprite)
@@ -74,7 +75,10 @@ class TavixTreeViewSprite : public dx::TDXSprite {
 
   std::unique_ptr<dx::DXStageContainer> container_;
   std::unique_ptr<TBTreeView> tree_;
-  std::unique_ptr<TreeSpriteDrag> drag_;  // made after the tree, ended before it
+  // The Lingo methods and events over the tree; goes before the tree.
+  std::unique_ptr<TreeSpriteScripting> scripting_;
+  // Its tree as a drag site: made after the scripting, ended before it.
+  std::unique_ptr<TreeSpriteDrag> drag_;
   WNDPROC treeProc_ = nullptr;
   bool releasePending_ = false;  // a right press at playback whose release the stage still waits for
 };

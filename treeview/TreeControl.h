@@ -34,6 +34,10 @@ struct TreeEvents {
   std::function<void(Node*)> checkChange;             // after a click on Node's check box
   std::function<bool(Node*)> editing;                 // false refuses the label edit
   std::function<void(Node*, std::string& text)> edited;  // may change the text that is set
+  // Button presses and double clicks before the control acts on them, and releases. The control
+  // swallows the releases of the left and right buttons in its click loop: such a release is
+  // given (at the press's point) when that loop has returned with the button up.
+  std::function<void(UINT message, int x, int y)> mouse;
 };
 
 class TBTreeView : public TreeBackend {
@@ -137,6 +141,8 @@ class TBTreeView : public TreeBackend {
   TreeFontCache fonts_;
   TreeImages images_;
   HIMAGELIST detachedStates_ = nullptr;
+  HTREEITEM refusedItem_ = nullptr;  // the owner refused its expanding or collapsing just now
+  HTREEITEM editingItem_ = nullptr;  // its label is being edited
   int updates_ = 0;
   int quiet_ = 0;       // our own changes: the control's notifications about them are not events
   int selecting_ = 0;   // a selection we asked for: the model has it already

@@ -44,7 +44,17 @@ LRESULT TBTreeView::OnTreeMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     SetWindowLongPtrA(tree_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(inherited));
     return CallWindowProcA(inherited, tree_, message, wParam, lParam);
   }
+  const bool press = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
+  const bool mouse = press || message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP ||
+                     message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
+  const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
+  if (mouse && !destroying_ && events.mouse) events.mouse(message, x, y);
   const LRESULT result = CallWindowProcA(inherited, tree_, message, wParam, lParam);
+  if ((message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) && !destroying_ && events.mouse) {
+    const int button = message == WM_LBUTTONDOWN ? VK_LBUTTON : VK_RBUTTON;
+    // Up in the thread's own key state: the control's loop took the release from the queue.
+    if (GetKeyState(button) >= 0) events.mouse(message == WM_LBUTTONDOWN ? WM_LBUTTONUP : WM_RBUTTONUP, x, y);
+  }
   // The control ticks a box itself, on a click or the space bar: the model follows.
   if (!destroying_ && model_.CheckBoxMode()) {
     if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
@@ -82,12 +92,23 @@ LRESULT TBTreeView::OnNotify(NMHDR* header) {
       auto* change = reinterpret_cast<NMTREEVIEWA*>(header);
       Node* node = quiet_ ? nullptr : NodeFromItem(change->itemNew.hItem);
       const bool expand = (change->action & (TVE_EXPAND | TVE_COLLAPSE)) == TVE_EXPAND;
-      return node && events.expanding && events.expanding(node, expand) ? TRUE : FALSE;
+      const bool refused = node && events.expanding && events.expanding(node, expand);
+      refusedItem_ = refused ? change->itemNew.hItem : nullptr;
+      return refused ? TRUE : FALSE;
     }
     case TVN_ITEMEXPANDEDA: {
       auto* change = reinterpret_cast<NMTREEVIEWA*>(header);
       Node* node = NodeFromItem(change->itemNew.hItem);
       if (!node) return 0;
+      if (change->itemNew.hItem == refusedItem_) {
+        // The system control of some versions goes on with a collapse it was refused: undone.
+        refusedItem_ = nullptr;
+        ++quiet_;
+        SendMessageA(tree_, TVM_EXPAND, node->Expanded() ? TVE_EXPAND : TVE_COLLAPSE,
+                     reinterpret_cast<LPARAM>(change->itemNew.hItem));
+        --quiet_;
+        return 0;
+      }
       const auto state = SendMessageA(tree_, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(change->itemNew.hItem), TVIS_EXPANDED);
       model_.NoteExpanded(node, (state & TVIS_EXPANDED) != 0);
       if (!quiet_ && events.expanded) events.expanded(node, node->Expanded());
@@ -101,10 +122,15 @@ LRESULT TBTreeView::OnNotify(NMHDR* header) {
     case TVN_BEGINLABELEDITA: {
       Node* node = NodeFromItem(reinterpret_cast<NMTVDISPINFOA*>(header)->item.hItem);
       if (!node) return TRUE;
-      return events.editing && !events.editing(node) ? TRUE : FALSE;
+      const bool refused = events.editing && !events.editing(node);
+      editingItem_ = refused ? nullptr : reinterpret_cast<NMTVDISPINFOA*>(header)->item.hItem;
+      return refused ? TRUE : FALSE;
     }
     case TVN_ENDLABELEDITA: {
       auto* info = reinterpret_cast<NMTVDISPINFOA*>(header);
+      // One end per edit: some versions of the system control tell it again as the box goes.
+      if (info->item.hItem != editingItem_) return FALSE;
+      editingItem_ = nullptr;
       Node* node = NodeFromItem(info->item.hItem);
       if (!node || !info->item.pszText) return FALSE;
       std::string text = info->item.pszText;

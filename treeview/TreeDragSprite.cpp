@@ -2,14 +2,13 @@
 
 #include <utility>
 
-#include "DXArgList.h"
 #include "TreeSymbols.h"
 
 namespace tavix {
 
 TreeSpriteDrag::TreeSpriteDrag(dx::TDXSprite& sprite, TBTreeView& tree, std::function<void()> startDrag,
                                std::function<void()> endDrag)
-    : sprite_(sprite), tree_(tree), startDrag_(std::move(startDrag)), endDrag_(std::move(endDrag)), site_(tree, *this) {}
+    : sprite_(sprite), startDrag_(std::move(startDrag)), endDrag_(std::move(endDrag)), site_(tree, *this) {}
 
 dx::ComPtr<dx::IDXValue> TreeSpriteDrag::Raise(TreeDragEvent event, dx::IDXArgList* args) {
   const dx::DXCallScope held(&sprite_);
@@ -19,20 +18,12 @@ dx::ComPtr<dx::IDXValue> TreeSpriteDrag::Raise(TreeDragEvent event, dx::IDXArgLi
 
 void TreeSpriteDrag::StartDrag() {
   const dx::DXCallScope held(&sprite_);
-  if (!held.Open()) return;
-  if (startDrag_) return startDrag_();
-  tree_.dragging = true;
-  const auto args = dx::TDXArgList::New();
-  const Node* selected = tree_.Nodes().Selected();
-  args->AddString(selected ? selected->Text() : std::string());
-  sprite_.CallSpriteHandler(TreeSymbolValue(tsStartDrag), args.Get());
+  if (held.Open() && startDrag_) startDrag_();
 }
 
 void TreeSpriteDrag::EndDrag() {
   const dx::DXCallScope held(&sprite_);
-  if (!held.Open()) return;
-  if (endDrag_) return endDrag_();
-  sprite_.CallSpriteHandler(TreeSymbolValue(tsEndDrag), dx::TDXArgList::New().Get());
+  if (held.Open() && endDrag_) endDrag_();
 }
 
 }  // namespace tavix

@@ -14,10 +14,9 @@ namespace tavix {
 
 class TreeSpriteDrag : private TreeDragSink {
  public:
-  // The sprite and its tree outlive this object. Without StartDrag and EndDrag of the sprite's
-  // event layer the two events are raised here (StartDrag turning Dragging on).
-  TreeSpriteDrag(dx::TDXSprite& sprite, TBTreeView& tree, std::function<void()> startDrag = nullptr,
-                 std::function<void()> endDrag = nullptr);
+  // The sprite and its tree outlive this object; StartDrag and EndDrag raise the two events.
+  TreeSpriteDrag(dx::TDXSprite& sprite, TBTreeView& tree, std::function<void()> startDrag,
+                 std::function<void()> endDrag);
   TreeSpriteDrag(const TreeSpriteDrag&) = delete;
   TreeSpriteDrag& operator=(const TreeSpriteDrag&) = delete;
 
@@ -30,7 +29,6 @@ class TreeSpriteDrag : private TreeDragSink {
   void EndDrag() override;
 
   dx::TDXSprite& sprite_;
-  TBTreeView& tree_;
   std::function<void()> startDrag_, endDrag_;
   TreeDragSite site_;  // last: it goes first, before anything it may call
 };

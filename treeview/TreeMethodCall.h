@@ -1,0 +1,97 @@
+// One call of a tree-view method as the method bodies see it: the arguments by position and the
+// result. Shared by the method files only.
+#pragma once
+
+#include <string>
+
+#include "TreeMethods.h"
+
+namespace tavix {
+
+class MethodCall {
+ public:
+  MethodCall(TreeMethodContext& context, dx::IDXArgList* args, dx::IDXValue* result)
+      : context_(context), args_(args), result_(result) {}
+
+  TBTreeView& View() const { return context_.view; }
+  Tree& Nodes() const { return context_.view.Nodes(); }
+  TreeImageSource* Images() const { return context_.images; }
+
+  int32_t Count() const { return args_ ? args_->Count() : 0; }
+  bool Has(int32_t i) const { return i < Count(); }
+  // Argument I (from 0) by the getter of one kind; past the end a void value answers.
+  dx::ComPtr<dx::IDXValue> Arg(int32_t i) const;
+  dx::TDXValueKind Kind(int32_t i) const { return Arg(i)->GetKind(); }
+  std::string String(int32_t i) const { return Arg(i)->GetString(); }
+  int32_t Integer(int32_t i) const { return Arg(i)->GetInteger(); }
+  bool Boolean(int32_t i) const { return Arg(i)->GetBoolean(); }
+  // An integer names the node at that index, a string the node at that path; null otherwise.
+  Node* NodeArg(int32_t i) const;
+
+  void Answer(bool value) const { result_->SetBoolean(value); }
+  void Answer(int32_t value) const { result_->SetInteger(value); }
+  void Answer(const std::string& value) const { result_->SetString(value); }
+
+ private:
+  TreeMethodContext& context_;
+  dx::IDXArgList* args_;
+  dx::IDXValue* result_;
+};
+
+// The method bodies, by file: each answers whether the call was handled.
+using MethodBody = bool (*)(MethodCall&);
+
+// Structure and tree text (TreeMethodsStructure.cpp).
+bool FullExpand(MethodCall&);
+bool FullCollapse(MethodCall&);
+bool AddNode(MethodCall&);
+bool AddNodeToSelected(MethodCall&);
+bool InsertNode(MethodCall&);
+bool DeleteNode(MethodCall&);
+bool DeleteSelected(MethodCall&);
+bool RenameSelected(MethodCall&);
+bool RenameNode(MethodCall&);
+bool ClearTree(MethodCall&);
+bool LoadFromFile(MethodCall&);
+bool SaveToFile(MethodCall&);
+bool BuildFromText(MethodCall&);
+bool SaveToText(MethodCall&);
+bool SaveNodeToText(MethodCall&);
+bool Sort(MethodCall&);
+bool ExpandNode(MethodCall&);
+bool CollapseNode(MethodCall&);
+bool MoveNode(MethodCall&);
+bool MoveAboveBrother(MethodCall&);
+bool EditNode(MethodCall&);
+bool AlphaSortNode(MethodCall&);
+
+// Node data and queries (TreeMethodsData.cpp).
+bool CountNode(MethodCall&);
+bool GetNodeTextAt(MethodCall&);
+bool GetNodeInfoAt(MethodCall&);
+bool GetNodeAtPos(MethodCall&);
+bool SetTag(MethodCall&);
+bool SetTagAt(MethodCall&);
+bool SetNodeName(MethodCall&);
+bool SetNodeNameAt(MethodCall&);
+bool GetNodeIndex(MethodCall&);
+bool GetNodeLevel(MethodCall&);
+bool GetChildrenList(MethodCall&);
+bool PathExists(MethodCall&);
+
+// Selection, check boxes, images and fonts (TreeMethodsSelection.cpp).
+bool UnselectNode(MethodCall&);
+bool GetSelectionList(MethodCall&);
+bool SetSelectionList(MethodCall&);
+bool GetChecked(MethodCall&);
+bool SetChecked(MethodCall&);
+bool LoadImages(MethodCall&);
+bool SetImages(MethodCall&);
+bool GetImageIndex(MethodCall&);
+bool SetImageIndex(MethodCall&);
+bool GetSelectedIndex(MethodCall&);
+bool SetSelectedIndex(MethodCall&);
+bool GetNodeFont(MethodCall&);
+bool SetNodeFont(MethodCall&);
+
+}  // namespace tavix
