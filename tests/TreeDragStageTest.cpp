@@ -136,6 +136,14 @@ TEST_F(TreeDragStageTest, ADragWithinASpriteMovesTheNodeWhereTheMovieAccepts) {
   target_ = "\"Red\"";
   DragBy(NodePoint(1, 2), NodePoint(1, 0), [&] { dragging = Get(1, "Dragging"); });
   EXPECT_EQ(dragging, "1");
+  // The press selects the node before the drag starts; the release ends the drag, not a click.
+  const auto& calls = session_->Handlers().Calls();
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(calls[0].handler, "MouseDown");
+  EXPECT_EQ(calls[0].args.back(), "2");
+  EXPECT_EQ(host::HandlerRecorder::Line(calls[1]), "NodeSelected((sprite 1), \"Blue\", \"Blue\", \"\", \"\", 2)");
+  EXPECT_EQ(host::HandlerRecorder::Line(calls[2]), "StartDrag((sprite 1), \"Blue\")");
+  for (const auto& call : calls) EXPECT_NE(call.handler, "MouseUp");
   EXPECT_EQ(Outline(1), "Blue,Red,Green");
   EXPECT_EQ(Get(1, "AcceptDrop"), "0");
   EXPECT_EQ(Get(1, "Dragging"), "0");
