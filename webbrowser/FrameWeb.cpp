@@ -120,7 +120,7 @@ TFrameWeb::TFrameWeb(HWND parent, BrowserFactory browser) {
                             0, 0, 559, 420, parent, nullptr, ThisModule(), this);
   if (!window_) {
     UnregisterClasses();
-    throw std::runtime_error("the browser frame's window cannot be made");
+    throw dx::EDXError("the browser frame's window cannot be made");
   }
   try {
     images_ = ImageList_Create(kButtonSize, kButtonSize, ILC_COLOR32 | ILC_MASK, static_cast<int>(kFrameButtonCount), 4);

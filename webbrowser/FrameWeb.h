@@ -8,11 +8,11 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "BrowserView.h"
+#include "DXError.h"
 
 namespace tavix {
 
@@ -22,9 +22,9 @@ using BrowserFactory = std::function<std::unique_ptr<BrowserView>(HWND host, con
 BrowserFactory SystemBrowser();
 
 // A failure status of the browser that the command does not ignore.
-class EBrowserFailure : public std::runtime_error {
+class EBrowserFailure : public dx::EDXError {
  public:
-  explicit EBrowserFailure(HRESULT status) : std::runtime_error("browser command failed"), status_(status) {}
+  explicit EBrowserFailure(HRESULT status) : dx::EDXError("browser command failed"), status_(status) {}
   HRESULT Status() const { return status_; }
 
  private:
