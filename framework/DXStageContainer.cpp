@@ -1,8 +1,7 @@
 #include "DXStageContainer.h"
 
-#include <stdexcept>
-
 #include "DXClass.h"
+#include "DXError.h"
 #include "DXGuard.h"
 #include "DXStageRouting.h"
 
@@ -32,7 +31,7 @@ void AddContainerClass(WNDPROC proc) {
   wc.lpszClassName = kClassName;
   if (!RegisterClassA(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
     --liveContainers;
-    throw std::runtime_error("container window class");
+    throw EDXError("container window class");
   }
 }
 
@@ -53,7 +52,7 @@ DXStageContainer::DXStageContainer(Client& client, HWND hostWindow) : client_(cl
   window_ = CreateWindowExA(0, kClassName, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, ThisModule(), this);
   if (!window_) {
     DropContainerClass();
-    throw std::runtime_error("container window");
+    throw EDXError("container window");
   }
   SetWindowLongA(window_, GWL_STYLE, WS_CHILD);
   if (hostWindow) SetParent(window_, hostWindow);

@@ -101,11 +101,7 @@ bool IsDosDeviceName(const std::string& name) {
   using IsDosDeviceNameFn = ULONG(WINAPI*)(PCWSTR);
   static const auto isDosDeviceName = reinterpret_cast<IsDosDeviceNameFn>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlIsDosDeviceName_U")));
-  const int length = MultiByteToWideChar(CP_ACP, 0, name.c_str(), -1, nullptr, 0);
-  if (!isDosDeviceName || length <= 0) return false;
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, name.c_str(), -1, wide.data(), length);
-  return isDosDeviceName(wide.c_str()) != 0;
+  return isDosDeviceName && isDosDeviceName(CodePageToWide(name).data()) != 0;
 }
 
 bool IsFolderName(const char* name) {
@@ -136,6 +132,13 @@ auto WithPrefix(std::string& path, size_t length, Use use) {
 }
 
 }  // namespace
+
+std::vector<wchar_t> CodePageToWide(const std::string& text) {
+  const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
+  std::vector<wchar_t> wide(length > 0 ? static_cast<size_t>(length) : 1, L'\0');
+  if (length > 0) MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
+  return wide;
+}
 
 std::vector<FoundEntry> FindEntries(const std::string& pattern, DWORD mask) {
   std::vector<FoundEntry> entries;

@@ -6,15 +6,16 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "DXError.h"
 
 namespace tavix {
 
 // A file operation that failed; it ends the method, which then gives no value.
-struct EFileError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct EFileError : dx::EDXError {
+  using dx::EDXError::EDXError;
 };
 
 // Attribute masks of a folder search: an entry with the hidden, system, volume or folder
@@ -45,7 +46,12 @@ std::vector<FoundEntry> FindEntries(const std::string& pattern, DWORD mask);
 // The first of them; none when nothing matches.
 std::optional<FoundEntry> FindFirstEntry(const std::string& pattern, DWORD mask);
 
+// The name in UTF-16, read in the system's code page, with its terminating null. A vector, not a
+// wide string: the runtime's wide-string code is larger than all the rest of a file method.
+std::vector<wchar_t> CodePageToWide(const std::string& text);
+
 // The first entry that name finds is there and is no folder. Its date plays no part.
+
 bool IsExistingFile(const std::string& name);
 bool IsExistingFolder(const std::string& name);
 

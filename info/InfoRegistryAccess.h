@@ -6,19 +6,19 @@
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "DXError.h"
 #include "InfoRegistryPath.h"
 
 namespace tavix {
 
 // A value of another format than the one asked for, or a read or write the system refused.
-class ERegistryException : public std::runtime_error {
+class ERegistryException : public dx::EDXError {
  public:
-  using std::runtime_error::runtime_error;
+  using dx::EDXError::EDXError;
 };
 
 struct RegistryKeyCloser {

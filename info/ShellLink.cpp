@@ -5,6 +5,7 @@
 #include <shlobj.h>
 
 #include "DXComPtr.h"
+#include "FileUtils.h"
 
 namespace tavix {
 
@@ -17,15 +18,6 @@ constexpr IID kPersistFile = {0x0000010B, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x0
 
 }  // namespace
 
-std::wstring CodePageToWide(const std::string& text) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
-  std::wstring wide(n > 0 ? n : 0, L'\0');
-  if (n > 0) MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), n);
-  return wide;
-}
-
 bool CreateShellLink(const std::string& target, const std::string& arguments, const std::string& workingDir,
                      const std::string& linkFileName) {
   dx::ComPtr<IShellLinkA> link;
@@ -37,8 +29,8 @@ bool CreateShellLink(const std::string& target, const std::string& arguments, co
   link->SetArguments(arguments.c_str());
   link->SetShowCmd(SW_SHOWMINIMIZED);
   link->SetWorkingDirectory(workingDir.c_str());
-  const std::wstring name = CodePageToWide(linkFileName);
-  return SUCCEEDED(file->Save(name.c_str(), TRUE));
+  const std::vector<wchar_t> name = CodePageToWide(linkFileName);
+  return SUCCEEDED(file->Save(name.data(), TRUE));
 }
 
 }  // namespace tavix

@@ -2,14 +2,15 @@
 // (the host's thread has; the plug-in does not do it).
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "DXError.h"
 
 namespace tavix {
 
 // The shell-link object could not be made (no COM on this thread, for one).
-struct EShellLinkError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct EShellLinkError : dx::EDXError {
+  using dx::EDXError::EDXError;
 };
 
 // Writes linkFileName (as given: no extension is added), a shortcut to target that starts it
@@ -17,8 +18,5 @@ struct EShellLinkError : std::runtime_error {
 // EShellLinkError when the object cannot be made.
 bool CreateShellLink(const std::string& target, const std::string& arguments, const std::string& workingDir,
                      const std::string& linkFileName);
-
-// The name in UTF-16, read in the system's code page; as long as it needs to be.
-std::wstring CodePageToWide(const std::string& text);
 
 }  // namespace tavix

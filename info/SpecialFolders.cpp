@@ -3,12 +3,12 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
 #include "DXText.h"
 #include "InfoRegistryAccess.h"
-#include "Str_.h"
 #include "DXVersionInfo.h"
 
 namespace tavix {
@@ -96,7 +96,10 @@ std::optional<std::string> ShellFolder(const std::string& keyword) {
 
 int32_t ShellMajorVersion() {
   const std::string shell = BoundedPath(&SystemDirectory).value_or("") + "\\Shell32.dll";
-  return dx::StrFieldAsInt(dx::GetVersionInfoString(shell, "FileVersion"), ".", 1);
+  // The leading whole number of "6.00.2900.5512": the system library reads it, so the plug-in
+  // carries no decimal-number conversion for one version field.
+  const long major = std::strtol(dx::GetVersionInfoString(shell, "FileVersion").c_str(), nullptr, 10);
+  return major > 0 && major <= 0xFFFF ? static_cast<int32_t>(major) : 0;
 }
 
 std::string GetSpecialFolder(const std::string& folderType) { return GetSpecialFolder(folderType, ShellMajorVersion()); }

@@ -87,8 +87,8 @@ class BrowserControlTest : public ParentWindowTest {
     frame_->URLsClick();
   }
   // Generous: in a prefix whose RPC service cannot start, each navigation first waits 10 s for it.
-  bool WaitForLocation(const std::wstring& part) {
-    return PumpUntil([&] { return frame_->WebBrowser().LocationURL().find(part) != std::wstring::npos; }, 30000);
+  bool WaitForLocation(const WideText& part) {
+    return PumpUntil([&] { return frame_->WebBrowser().LocationURL().find(part) != WideText::npos; }, 30000);
   }
   std::string PageUrl() const { return "file:///" + page_; }
 

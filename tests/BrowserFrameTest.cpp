@@ -387,7 +387,7 @@ TEST_F(BrowserFrameTest, FramesComeAndGoInAnyOrder) {
 TEST(BrowserFrameParent, AFrameCannotBeMadeWithoutAParent) {
   auto state = std::make_shared<FakeBrowserState>();
   EXPECT_THROW(TFrameWeb(reinterpret_cast<HWND>(static_cast<INT_PTR>(0x1234)), FakeBrowserFactory(state)),
-               std::runtime_error);
+               dx::EDXError);
   EXPECT_EQ(state->events, nullptr);
 }
 

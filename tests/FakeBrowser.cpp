@@ -16,7 +16,7 @@ class FakeBrowser final : public BrowserView {
 
   // The state is held in a local: the frame, and this double with it, may be destroyed by what
   // the report sets off.
-  HRESULT Navigate(const std::wstring& url) override {
+  HRESULT Navigate(const WideText& url) override {
     std::shared_ptr<FakeBrowserState> state = state_;
     state->calls.push_back("Navigate " + ToAnsi(url));
     const HRESULT status = state->Status("Navigate");
@@ -34,14 +34,14 @@ class FakeBrowser final : public BrowserView {
     if (!in)
       call += "none";
     else if (V_VT(in) == VT_BSTR)
-      call += ToAnsi(V_BSTR(in) ? std::wstring(V_BSTR(in), SysStringLen(V_BSTR(in))) : std::wstring());
+      call += ToAnsi(V_BSTR(in) ? WideText(V_BSTR(in), SysStringLen(V_BSTR(in))) : WideText());
     else
       call += "vt" + std::to_string(V_VT(in));
     state_->calls.push_back(call);
     return state_->Status("ExecWB");
   }
-  std::wstring LocationName() override { return state_->locationName; }
-  std::wstring LocationURL() override { return state_->location; }
+  WideText LocationName() override { return state_->locationName; }
+  WideText LocationURL() override { return state_->location; }
   dx::ComPtr<IDispatch> Document() override { return state_->document; }
   void SetBounds(const RECT& bounds) override { state_->bounds = bounds; }
 
@@ -93,7 +93,7 @@ class FakeDocument final : public dx::DXRefCounted<IDispatch, IPersistFile> {
 
 }  // namespace
 
-bool FakeBrowserState::Report(const std::wstring& url) {
+bool FakeBrowserState::Report(const WideText& url) {
   bool cancel = false;
   if (events) events->BeforeNavigate2(url, cancel);
   if (!cancel) location = url;

@@ -23,12 +23,12 @@ struct FakeBrowserState {
   std::vector<std::string> calls;           // "GoBack", "Navigate file:///a", "ExecWB 4 0 C:\x.htm", ...
   std::map<std::string, HRESULT> failures;  // operation name -> status it answers
   bool reportInsideNavigate = true;         // as the control does on its first navigation
-  std::wstring locationName;
-  std::wstring location;
+  WideText locationName;
+  WideText location;
   dx::ComPtr<IDispatch> document;
 
   // Reports a navigation as the control does; true when it was cancelled.
-  bool Report(const std::wstring& url);
+  bool Report(const WideText& url);
   HRESULT Status(const std::string& operation) const;
 };
 
@@ -36,7 +36,7 @@ BrowserFactory FakeBrowserFactory(std::shared_ptr<FakeBrowserState> state);
 
 // A document that may answer IPersistFile and records its Save calls.
 struct FakeDocumentLog {
-  std::vector<std::pair<std::wstring, BOOL>> saves;
+  std::vector<std::pair<WideText, BOOL>> saves;
 };
 dx::ComPtr<IDispatch> MakeFakeDocument(bool persistable, HRESULT saveStatus, std::shared_ptr<FakeDocumentLog> log);
 

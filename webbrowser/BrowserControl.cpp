@@ -52,7 +52,7 @@ class InPlaceFrame final : public dx::DXRefCounted<IOleInPlaceFrame>, LiveCount 
 
  protected:
   void* FindInterface(const GUID& iid) override {
-    if (iid == IID_IUnknown || iid == IID_IOleWindow || iid == IID_IOleInPlaceUIWindow || iid == IID_IOleInPlaceFrame)
+    if (iid == __uuidof(IUnknown) || iid == __uuidof(IOleWindow) || iid == __uuidof(IOleInPlaceUIWindow) || iid == __uuidof(IOleInPlaceFrame))
       return static_cast<IOleInPlaceFrame*>(this);
     return nullptr;
   }
@@ -120,8 +120,8 @@ class ControlSite final : public dx::DXRefCounted<IOleClientSite, IOleInPlaceSit
 
  protected:
   void* FindInterface(const GUID& iid) override {
-    if (iid == IID_IUnknown || iid == IID_IOleClientSite) return static_cast<IOleClientSite*>(this);
-    if (iid == IID_IOleWindow || iid == IID_IOleInPlaceSite) return static_cast<IOleInPlaceSite*>(this);
+    if (iid == __uuidof(IUnknown) || iid == __uuidof(IOleClientSite)) return static_cast<IOleClientSite*>(this);
+    if (iid == __uuidof(IOleWindow) || iid == __uuidof(IOleInPlaceSite)) return static_cast<IOleInPlaceSite*>(this);
     return nullptr;
   }
 
@@ -148,7 +148,7 @@ void CloseControl(ControlRefs& refs) {
   refs.events.Reset();
   if (refs.object) {
     --gControlsOpen;
-    if (auto inPlace = QueryAs<IOleInPlaceObject>(refs.object.Get(), IID_IOleInPlaceObject)) inPlace->InPlaceDeactivate();
+    if (auto inPlace = QueryAs<IOleInPlaceObject>(refs.object.Get(), __uuidof(IOleInPlaceObject))) inPlace->InPlaceDeactivate();
     refs.object->Close(OLECLOSE_NOSAVE);
     refs.object->SetClientSite(nullptr);
   }
@@ -162,12 +162,12 @@ const VARIANT* Deref(const VARIANT& v) {
   return (V_VT(&v) == (VT_BYREF | VT_VARIANT) && V_VARIANTREF(&v)) ? V_VARIANTREF(&v) : &v;
 }
 
-std::wstring StringArg(const VARIANT& arg) {
+WideText StringArg(const VARIANT& arg) {
   const VARIANT* v = Deref(arg);
-  if (V_VT(v) == VT_BSTR && V_BSTR(v)) return std::wstring(V_BSTR(v), SysStringLen(V_BSTR(v)));
+  if (V_VT(v) == VT_BSTR && V_BSTR(v)) return WideText(V_BSTR(v), SysStringLen(V_BSTR(v)));
   if (V_VT(v) == (VT_BYREF | VT_BSTR) && V_BSTRREF(v) && *V_BSTRREF(v))
-    return std::wstring(*V_BSTRREF(v), SysStringLen(*V_BSTRREF(v)));
-  return std::wstring();
+    return WideText(*V_BSTRREF(v), SysStringLen(*V_BSTRREF(v)));
+  return WideText();
 }
 
 long LongArg(const VARIANT& arg) {
@@ -217,7 +217,7 @@ class EventSink final : public dx::DXRefCounted<IDispatch>, LiveCount {
 
  protected:
   void* FindInterface(const GUID& iid) override {
-    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == DIID_DWebBrowserEvents2) return static_cast<IDispatch*>(this);
+    if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == __uuidof(DWebBrowserEvents2)) return static_cast<IDispatch*>(this);
     return nullptr;
   }
 
@@ -265,7 +265,7 @@ class BrowserControl final : public BrowserView {
   }
 
   // Each call holds the control in a local: an event inside it may destroy this object.
-  HRESULT Navigate(const std::wstring& url) override {
+  HRESULT Navigate(const WideText& url) override {
     ComPtr<IWebBrowser2> browser = refs_.browser;
     Bstr text(url);
     VARIANT zero;
@@ -284,13 +284,13 @@ class BrowserControl final : public BrowserView {
     ComPtr<IWebBrowser2> browser = refs_.browser;
     return browser->ExecWB(command, option, in, nullptr);
   }
-  std::wstring LocationName() override {
+  WideText LocationName() override {
     Bstr name;
     ComPtr<IWebBrowser2> browser = refs_.browser;
     browser->get_LocationName(name.Out());
     return name.Text();
   }
-  std::wstring LocationURL() override {
+  WideText LocationURL() override {
     Bstr url;
     ComPtr<IWebBrowser2> browser = refs_.browser;
     browser->get_LocationURL(url.Out());
@@ -304,7 +304,7 @@ class BrowserControl final : public BrowserView {
   }
   void SetBounds(const RECT& bounds) override {
     refs_.site->SetBounds(bounds);
-    if (auto inPlace = QueryAs<IOleInPlaceObject>(refs_.object.Get(), IID_IOleInPlaceObject))
+    if (auto inPlace = QueryAs<IOleInPlaceObject>(refs_.object.Get(), __uuidof(IOleInPlaceObject)))
       inPlace->SetObjectRects(&bounds, &bounds);
   }
 
@@ -329,19 +329,19 @@ std::unique_ptr<BrowserView> CreateBrowserControl(HWND host, const RECT& bounds,
   // Made in the order the control needs: the site (and its window) before in-place activation,
   // which must come before the first navigation.
   const bool made = [&] {
-    if (FAILED(CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject, refs.object.OutVoid())) ||
+    if (FAILED(CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, __uuidof(IOleObject), refs.object.OutVoid())) ||
         !refs.object)
       return false;
     ++gControlsOpen;
     refs.site = ComPtr<ControlSite>(new ControlSite(host, bounds));
     if (FAILED(refs.object->SetClientSite(refs.site.Get()))) return false;
-    if (auto init = QueryAs<IPersistStreamInit>(refs.object.Get(), IID_IPersistStreamInit)) init->InitNew();
+    if (auto init = QueryAs<IPersistStreamInit>(refs.object.Get(), __uuidof(IPersistStreamInit))) init->InitNew();
     RECT place = bounds;
     if (FAILED(refs.object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, refs.site.Get(), 0, host, &place))) return false;
-    refs.browser = QueryAs<IWebBrowser2>(refs.object.Get(), IID_IWebBrowser2);
-    auto points = QueryAs<IConnectionPointContainer>(refs.object.Get(), IID_IConnectionPointContainer);
+    refs.browser = QueryAs<IWebBrowser2>(refs.object.Get(), __uuidof(IWebBrowser2));
+    auto points = QueryAs<IConnectionPointContainer>(refs.object.Get(), __uuidof(IConnectionPointContainer));
     if (!refs.browser || !points) return false;
-    if (FAILED(points->FindConnectionPoint(DIID_DWebBrowserEvents2, refs.events.Out())) || !refs.events) return false;
+    if (FAILED(points->FindConnectionPoint(__uuidof(DWebBrowserEvents2), refs.events.Out())) || !refs.events) return false;
     if (FAILED(refs.events->Advise(static_cast<IDispatch*>(sink.Get()), &refs.cookie))) {
       refs.cookie = 0;
       return false;

@@ -8,15 +8,21 @@
 
 namespace tavix {
 
-std::wstring ToWide(const std::string& text);
+// The browser's wide text. Traits of its own keep it off the runtime's prebuilt wide string,
+// whose code (35 KB) comes whole into the plug-in for the few members used; this one compiles
+// only those.
+struct WideTraits : std::char_traits<wchar_t> {};
+using WideText = std::basic_string<wchar_t, WideTraits>;
+
+WideText ToWide(const std::string& text);
 // Characters outside the ANSI code page are lost, as the host's 8-bit strings cannot hold them.
-std::string ToAnsi(const std::wstring& text);
+std::string ToAnsi(const WideText& text);
 
 // A BSTR owned for one call.
 class Bstr {
  public:
   Bstr() = default;
-  explicit Bstr(const std::wstring& text) : b_(SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {}
+  explicit Bstr(const WideText& text) : b_(SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {}
   Bstr(const Bstr&) = delete;
   Bstr& operator=(const Bstr&) = delete;
   ~Bstr() { SysFreeString(b_); }
@@ -27,7 +33,7 @@ class Bstr {
     b_ = nullptr;
     return &b_;
   }
-  std::wstring Text() const { return b_ ? std::wstring(b_, SysStringLen(b_)) : std::wstring(); }
+  WideText Text() const { return b_ ? WideText(b_, SysStringLen(b_)) : WideText(); }
 
  private:
   BSTR b_ = nullptr;

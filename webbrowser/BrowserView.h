@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "BrowserText.h"
 #include "DXComPtr.h"
 
 namespace tavix {
@@ -16,8 +17,8 @@ namespace tavix {
 class BrowserEvents {
  public:
   // Before every navigation, the page's own and each frame's; cancel drops it.
-  virtual void BeforeNavigate2(const std::wstring& url, bool& cancel) = 0;
-  virtual void StatusTextChange(const std::wstring& text) = 0;
+  virtual void BeforeNavigate2(const WideText& url, bool& cancel) = 0;
+  virtual void StatusTextChange(const WideText& text) = 0;
   // command: CSC_NAVIGATEFORWARD (1), CSC_NAVIGATEBACK (2) or another the browser reports.
   virtual void CommandStateChange(long command, bool enable) = 0;
 
@@ -31,7 +32,7 @@ class BrowserView {
   virtual ~BrowserView() = default;
 
   // Navigate with its four optional arguments each the 32-bit integer 0.
-  virtual HRESULT Navigate(const std::wstring& url) = 0;
+  virtual HRESULT Navigate(const WideText& url) = 0;
   virtual HRESULT GoBack() = 0;
   virtual HRESULT GoForward() = 0;
   virtual HRESULT GoHome() = 0;
@@ -40,8 +41,8 @@ class BrowserView {
   virtual HRESULT Stop() = 0;
   // in may be null (no input argument); there is never an output argument.
   virtual HRESULT ExecWB(OLECMDID command, OLECMDEXECOPT option, VARIANT* in) = 0;
-  virtual std::wstring LocationName() = 0;
-  virtual std::wstring LocationURL() = 0;
+  virtual WideText LocationName() = 0;
+  virtual WideText LocationURL() = 0;
   // The current document, or null when there is none.
   virtual dx::ComPtr<IDispatch> Document() = 0;
   // The browser's place inside the window it was created in.

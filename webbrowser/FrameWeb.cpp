@@ -65,7 +65,7 @@ constexpr CommandButton kCommandButtons[] = {{CSC_NAVIGATEFORWARD, FrameButton::
 // What the frame has when the control cannot be made: every command fails.
 class UnavailableBrowser final : public BrowserView {
  public:
-  HRESULT Navigate(const std::wstring&) override { return E_FAIL; }
+  HRESULT Navigate(const WideText&) override { return E_FAIL; }
   HRESULT GoBack() override { return E_FAIL; }
   HRESULT GoForward() override { return E_FAIL; }
   HRESULT GoHome() override { return E_FAIL; }
@@ -73,8 +73,8 @@ class UnavailableBrowser final : public BrowserView {
   HRESULT Refresh() override { return E_FAIL; }
   HRESULT Stop() override { return E_FAIL; }
   HRESULT ExecWB(OLECMDID, OLECMDEXECOPT, VARIANT*) override { return E_FAIL; }
-  std::wstring LocationName() override { return std::wstring(); }
-  std::wstring LocationURL() override { return std::wstring(); }
+  WideText LocationName() override { return WideText(); }
+  WideText LocationURL() override { return WideText(); }
   dx::ComPtr<IDispatch> Document() override { return nullptr; }
   void SetBounds(const RECT&) override {}
 };
@@ -120,7 +120,7 @@ TFrameWeb::TFrameWeb(HWND parent, BrowserFactory browser) {
                             0, 0, 559, 420, parent, nullptr, ThisModule(), this);
   if (!window_) {
     UnregisterClasses();
-    throw std::runtime_error("the browser frame's window cannot be made");
+    throw dx::EDXError("the browser frame's window cannot be made");
   }
   try {
     images_ = ImageList_Create(kButtonSize, kButtonSize, ILC_COLOR32 | ILC_MASK, static_cast<int>(kFrameButtonCount), 4);
@@ -336,9 +336,9 @@ void TFrameWeb::SaveAs(const std::string* fileName) {
 }
 
 bool TFrameWeb::Save(const std::string& fileName) {
-  auto file = dx::QueryAs<IPersistFile>(WebBrowser().Document().Get(), IID_IPersistFile);
+  auto file = dx::QueryAs<IPersistFile>(WebBrowser().Document().Get(), __uuidof(IPersistFile));
   if (!file) return false;
-  const std::wstring name = ToWide(fileName);
+  const WideText name = ToWide(fileName);
   return SUCCEEDED(file->Save(name.c_str(), FALSE));
 }
 
@@ -376,7 +376,7 @@ void TFrameWeb::PutAtTopOfList(const std::string& url) {
   SendMessageA(urls_, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-void TFrameWeb::BeforeNavigate2(const std::wstring& wideUrl, bool& cancel) {
+void TFrameWeb::BeforeNavigate2(const WideText& wideUrl, bool& cancel) {
   const std::string url = ToAnsi(wideUrl);
   const std::weak_ptr<char> alive = alive_;
   bool veto = false;
@@ -398,7 +398,7 @@ void TFrameWeb::BeforeNavigate2(const std::wstring& wideUrl, bool& cancel) {
   SetAddressText(url);
 }
 
-void TFrameWeb::StatusTextChange(const std::wstring& text) {
+void TFrameWeb::StatusTextChange(const WideText& text) {
   if (statusBar_) SendMessageA(statusBar_, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(ToAnsi(text).c_str()));
 }
 

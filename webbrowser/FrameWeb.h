@@ -8,11 +8,11 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "BrowserView.h"
+#include "DXError.h"
 
 namespace tavix {
 
@@ -22,9 +22,9 @@ using BrowserFactory = std::function<std::unique_ptr<BrowserView>(HWND host, con
 BrowserFactory SystemBrowser();
 
 // A failure status of the browser that the command does not ignore.
-class EBrowserFailure : public std::runtime_error {
+class EBrowserFailure : public dx::EDXError {
  public:
-  explicit EBrowserFailure(HRESULT status) : std::runtime_error("browser command failed"), status_(status) {}
+  explicit EBrowserFailure(HRESULT status) : dx::EDXError("browser command failed"), status_(status) {}
   HRESULT Status() const { return status_; }
 
  private:
@@ -120,8 +120,8 @@ class TFrameWeb final : private BrowserEvents {
   void AddressBarResize();
   void PutAtTopOfList(const std::string& url);
   // BrowserEvents: WebBrowserBeforeNavigate2, WebBrowserStatusTextChange, WebBrowserCommandStateChange.
-  void BeforeNavigate2(const std::wstring& url, bool& cancel) override;
-  void StatusTextChange(const std::wstring& text) override;
+  void BeforeNavigate2(const WideText& url, bool& cancel) override;
+  void StatusTextChange(const WideText& text) override;
   void CommandStateChange(long command, bool enable) override;
 
   HWND window_ = nullptr;
@@ -135,7 +135,7 @@ class TFrameWeb final : private BrowserEvents {
   HIMAGELIST images_ = nullptr;
   std::unique_ptr<BrowserView> browser_;
   std::array<std::string, kFrameButtonCount> hints_;
-  std::array<std::wstring, kFrameButtonCount> wideHints_;
+  std::array<WideText, kFrameButtonCount> wideHints_;
   bool visible_ = true;
   bool coolBarVisible_ = true;
   bool statusBarVisible_ = true;

@@ -7,12 +7,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "DXError.h"
+
 namespace dx {
 
 // The only exception the streams raise; its text says the direction.
-class EDXStreamException : public std::runtime_error {
+class EDXStreamException : public EDXError {
  public:
-  using std::runtime_error::runtime_error;
+  using EDXError::EDXError;
 };
 
 inline constexpr char kStreamReadFailed[] = "Could not read from stream";
