@@ -1,5 +1,6 @@
 #include "TavixTreeViewSprite.h"
 
+#include "DXError.h"
 #include "DXGuard.h"
 #include "TavixTreeView.h"
 #include "TreeCursors.h"
@@ -23,7 +24,7 @@ TavixTreeViewSprite::TavixTreeViewSprite() {
   DXStageContainer::Client& client = *this;
   container_ = std::make_unique<DXStageContainer>(client, GetHostWindow());
   tree_ = std::make_unique<TBTreeView>(container_->Window(), RECT{0, 0, 0, 0});
-  if (!tree_->Ok()) throw std::runtime_error("tree control");
+  if (!tree_->Ok()) throw dx::EDXError("tree control");
   // Until the first image says otherwise the movie is being edited: the author's clicks go by.
   EnableWindow(tree_->Frame(), FALSE);
   ::SetPropA(tree_->Window(), kSpriteProp, this);
