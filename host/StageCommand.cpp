@@ -144,6 +144,9 @@ class Runner {
     return Fail(error, "cannot read the line");
   }
 
+  // The end of the script: the mouse button is not left down.
+  void Finish() { input_.LetGo(); }
+
   // What the line made the sprites raise and print, then its answer.
   void Flush() {
     for (const auto& call : session_.Handlers().Calls()) std::printf("-- %s\n", HandlerRecorder::Line(call).c_str());
@@ -243,6 +246,8 @@ int RunStageCommand(StandInHost& host, const std::vector<std::string>& args) {
     runner.Flush();
     std::fflush(stdout);
   }
+  runner.Finish();
+  runner.Flush();
   return exitCode;
 }
 

@@ -31,6 +31,7 @@ void StageInput::Front() {
 
 void StageInput::Move(POINT at) {
   Front();
+  last_ = at;
   MoveCursor(Screen(at));
   Settle();
 }
@@ -38,10 +39,13 @@ void StageInput::Move(POINT at) {
 void StageInput::Press(POINT at) {
   Move(at);
   SendMouse(MOUSEEVENTF_LEFTDOWN, Screen(at));
+  pressed_ = true;
 }
 
 void StageInput::Release(POINT at) {
   Front();
+  last_ = at;
+  pressed_ = false;
   SendMouse(MOUSEEVENTF_LEFTUP, Screen(at));
   PumpUntil([] { return GetCapture() == nullptr; });
   Settle();
@@ -49,7 +53,8 @@ void StageInput::Release(POINT at) {
 
 void StageInput::Drag(POINT from, POINT to) {
   Press(from);
-  SendMouse(0, Screen({from.x + kPull.x, from.y + kPull.y}));
+  last_ = {from.x + kPull.x, from.y + kPull.y};
+  SendMouse(0, Screen(last_));
   PumpUntil([] { return GetCapture() != nullptr; }, 1000);
   for (int step = 1; step <= kSteps; ++step)
     Move({from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps});

@@ -24,6 +24,11 @@ class StageInput {
   // Pressed at From, pulled past the drag distance, moved to To in a few steps with the messages
   // served after each (so the tree under the cursor sees every step), and released there.
   void Drag(POINT from, POINT to);
+  // A button still held is released where the cursor was last sent, so that the session's
+  // mouse is not left pressed for whatever runs next.
+  void LetGo() {
+    if (pressed_) Release(last_);
+  }
   // The key pressed and released, then served.
   void Key(WORD key);
 
@@ -33,6 +38,8 @@ class StageInput {
 
   const HostStage& stage_;
   bool fronted_ = false;
+  bool pressed_ = false;
+  POINT last_ = {};
 };
 
 }  // namespace host
