@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "StageInput.h"
 #include "StageSession.h"
 
 namespace host {
@@ -22,6 +23,10 @@ const char* const kStageUsage =
     "    play | stop | frame [N]     playback; the next frame (or frame N) imaged\n"
     "    call CH FUNCTION [ARG...] | get CH PROP | set CH PROP VALUE   Lingo on the sprite\n"
     "    result HANDLER [VALUE]      what the handler returns to the sprite from now on\n"
+    "    mouse down|move|up X Y      real mouse input at stage point (X, Y), the left button; a\n"
+    "                                press is served with the next input (a tree waits for it)\n"
+    "    drag X1 Y1 X2 Y2            pressed at X1 Y1, moved to X2 Y2 in steps, released there\n"
+    "    key escape|return|tab|VK    a real key pressed and released (VK: a virtual-key number)\n"
     "    capture FILE.bmp            the stage as a bitmap file\n"
     "  every handler a sprite raises is printed as \"-- NAME(ARGS)\"";
 
@@ -47,6 +52,26 @@ bool Rect(const Words& w, size_t from, dx::HostRect* out) {
   return true;
 }
 
+// Words from..from+1 as a point.
+bool Point(const Words& w, size_t from, POINT* out) {
+  int32_t x, y;
+  if (w.size() < from + 2 || !Integer(w[from], &x) || !Integer(w[from + 1], &y)) return false;
+  *out = POINT{x, y};
+  return true;
+}
+
+// The key's virtual-key code by name or number; 0 for none.
+WORD KeyCode(const std::string& word) {
+  static const struct {
+    const char* name;
+    WORD code;
+  } kNames[] = {{"escape", VK_ESCAPE}, {"return", VK_RETURN}, {"tab", VK_TAB}};
+  for (const auto& k : kNames)
+    if (word == k.name) return k.code;
+  int32_t code = 0;
+  return Integer(word, &code) && code > 0 && code < 256 ? static_cast<WORD>(code) : 0;
+}
+
 std::string Status(HRESULT status) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(status));
@@ -55,7 +80,7 @@ std::string Status(HRESULT status) {
 
 class Runner {
  public:
-  Runner(StandInHost& host, StageSession& session) : host_(host), session_(session) {}
+  Runner(StandInHost& host, StageSession& session) : host_(host), session_(session), input_(session.Stage()) {}
 
   // One line; false with the reason when it cannot be run.
   bool Run(const Words& w, std::string* error) {
@@ -100,12 +125,27 @@ class Runner {
       session_.Handlers().SetResult(w[1], w.size() == 3 ? w[2] : "");
       return true;
     }
+    POINT at{}, to{};
+    if (c == "mouse" && w.size() == 4 && Point(w, 2, &at)) {
+      if (w[1] == "down") return input_.Press(at), true;
+      if (w[1] == "move") return input_.Move(at), true;
+      if (w[1] == "up") return input_.Release(at), true;
+    }
+    if (c == "drag" && w.size() == 5 && Point(w, 1, &at) && Point(w, 3, &to)) return input_.Drag(at, to), true;
+    if (c == "key" && w.size() == 2) {
+      const WORD key = KeyCode(w[1]);
+      if (!key) return Fail(error, "no such key: " + w[1]);
+      return input_.Key(key), true;
+    }
     if (c == "capture" && w.size() == 2) {
       if (!session_.Stage().Capture(w[1])) return Fail(error, "cannot write " + w[1]);
       return true;
     }
     return Fail(error, "cannot read the line");
   }
+
+  // The end of the script: the mouse button is not left down.
+  void Finish() { input_.LetGo(); }
 
   // What the line made the sprites raise and print, then its answer.
   void Flush() {
@@ -145,6 +185,7 @@ class Runner {
 
   StandInHost& host_;
   StageSession& session_;
+  StageInput input_;
   std::string out_;
 };
 
@@ -205,6 +246,8 @@ int RunStageCommand(StandInHost& host, const std::vector<std::string>& args) {
     runner.Flush();
     std::fflush(stdout);
   }
+  runner.Finish();
+  runner.Flush();
   return exitCode;
 }
 

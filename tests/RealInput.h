@@ -1,57 +1,15 @@
 // Real input, as the user gives it (the whole session's: suites that use it run alone), and
-// waiting for it to arrive while the messages are served.
+// waiting for it to arrive while the messages are served: the stand-in host's, which dxhost's
+// stage scripts use too.
 #pragma once
 
-#include <windows.h>
-
-#include <cstdlib>
-#include <functional>
+#include "ScreenInput.h"
 
 namespace testing_support {
 
-// The mouse moved to a screen point, with the button flags (MOUSEEVENTF_LEFTDOWN ...) there.
-inline void SendMouse(DWORD flags, POINT at) {
-  INPUT input = {};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-  input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &input, sizeof input);
-}
-
-// A key pressed and released.
-inline void SendKey(WORD key) {
-  INPUT strokes[2] = {};
-  for (INPUT& stroke : strokes) {
-    stroke.type = INPUT_KEYBOARD;
-    stroke.ki.wVk = key;
-  }
-  strokes[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, strokes, sizeof(INPUT));
-}
-
-// Serves messages until Done says so, or for Most milliseconds.
-inline void PumpUntil(const std::function<bool()>& done, DWORD most = 3000) {
-  const DWORD start = GetTickCount();
-  for (;;) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    if (done() || GetTickCount() - start >= most) return;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-  }
-}
-
-// Moves the cursor to a screen point and waits until it is there (the absolute scale rounds).
-inline void MoveCursor(POINT to) {
-  SendMouse(0, to);
-  PumpUntil([to] {
-    POINT at;
-    GetCursorPos(&at);
-    return std::abs(at.x - to.x) <= 1 && std::abs(at.y - to.y) <= 1;
-  });
-}
+using host::MoveCursor;
+using host::PumpUntil;
+using host::SendKey;
+using host::SendMouse;
 
 }  // namespace testing_support
