@@ -19,21 +19,27 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
 int CALLBACK AddFontName(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM list) {
   auto& names = *reinterpret_cast<std::vector<std::string>*>(list);
   const std::string name(font->lfFaceName, strnlen(font->lfFaceName, LF_FACESIZE));
-  names.push_back(name);
+  if (names.empty() || CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, name.data(), static_cast<int>(name.size()),
+                                      names.back().data(), static_cast<int>(names.back().size())) != CSTR_EQUAL)
+    names.push_back(name);
   return 1;
 }
 
 }  // namespace
 
+void AppendScreenFontFamilies(std::vector<std::string>& names) {
+  HDC screen = GetDC(nullptr);
+  if (!screen) return;
+  LOGFONTA request{};
+  request.lfCharSet = DEFAULT_CHARSET;
+  EnumFontFamiliesExA(screen, &request, &AddFontName, reinterpret_cast<LPARAM>(&names), 0);
+  ReleaseDC(nullptr, screen);
+}
+
 std::vector<std::string> InstalledFontNames() {
   std::vector<std::string> names = {"Default"};
-  if (HDC screen = GetDC(nullptr)) {
-    LOGFONTA request{};
-    request.lfCharSet = DEFAULT_CHARSET;
-    EnumFontFamiliesExA(screen, &request, &AddFontName, reinterpret_cast<LPARAM>(&names), 0);
-    ReleaseDC(nullptr, screen);
-  }
-  // A family comes once for each of its character sets, and may come again later in the run.
+  AppendScreenFontFamilies(names);
+  // A family may come again later in the run.
   std::stable_sort(names.begin(), names.end(), LessIgnoringCase);
   names.erase(std::unique(names.begin(), names.end(),
                           [](const std::string& a, const std::string& b) { return SameTextAscii(a, b); }),

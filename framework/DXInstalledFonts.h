@@ -7,6 +7,11 @@
 
 namespace dx {
 
+// Appends the face name of every font family of the screen, each character set's report of one
+// family (which come one after the other) once: a name equal to the list's last one without
+// regard to letter case is not added again.
+void AppendScreenFontFamilies(std::vector<std::string>& names);
+
 // "Default" and the face name of every font family of the screen, each once, sorted without
 // regard to letter case.
 std::vector<std::string> InstalledFontNames();

@@ -1,4 +1,4 @@
-// Special folders, drives and volumes, the installed fonts, and the icon of a file put into a
+// System folders by keyword, drives and volumes, the installed fonts, and the icon of a file put into a
 // bitmap cast member.
 #include <windows.h>
 
@@ -14,7 +14,7 @@
 #include "InfoArgs.h"
 #include "InfoMethods.h"
 #include "ScreenFonts.h"
-#include "SpecialFolders.h"
+#include "SystemFolders.h"
 #include "TavixInfoUnit.h"
 
 namespace tavix {
@@ -26,7 +26,7 @@ using dx::IDXArgList;
 using dx::IDXValue;
 
 void RunGetSystemFolder(TTavixInfo&, IDXArgList& args, IDXValue& result) {
-  result.SetString(GetSpecialFolder(StringArg(args, 1)));
+  result.SetString(SystemFolderPath(StringArg(args, 1)));
 }
 
 void RunGetLstDrive(TTavixInfo&, IDXArgList&, IDXValue& result) {

@@ -1,6 +1,5 @@
-// The fonts of the screen as a font list offers them: "Default" and every font family, sorted
-// without regard to letter case. Needs nothing of TavixInfo: the other plug-ins' font choices
-// can take it over.
+// TavixInfo's font list: "Default" and every font family of the screen, sorted in the user's
+// locale without regard to letter case (the framework's font choices sort and merge their own).
 #pragma once
 
 #include <string>

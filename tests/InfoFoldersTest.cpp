@@ -1,4 +1,4 @@
-// TavixInfo's special folders, drives, fonts and icons against the system's own answers. Fonts
+// TavixInfo's system folders, drives, fonts and icons against the system's own answers. Fonts
 // come from a font file the test makes and are removed again; icons go into stand-in members.
 #include <windows.h>
 #include <shellapi.h>
@@ -16,7 +16,7 @@
 #include "ImportPatch.h"
 #include "InfoSession.h"
 #include "RegistryTestKey.h"
-#include "SpecialFolders.h"
+#include "SystemFolders.h"
 #include "TestFont.h"
 
 using namespace testing_support;
@@ -59,7 +59,7 @@ class InfoFoldersTest : public InfoSessionTest {
   TempFolder temp_;
 };
 
-TEST_F(InfoFoldersTest, EverySpecialFolderIsTheOneTheSystemNames) {
+TEST_F(InfoFoldersTest, EverySystemFolderIsTheOneTheSystemNames) {
   // The keywords and the system's folder numbers, as movies have always named them.
   const std::pair<const char*, int> shellFolders[] = {
       {"programs", 2},          {"documentsdir", 5},      {"startmenudir", 11},   {"startup", 7},
@@ -159,22 +159,22 @@ TEST(OldShellFolders, ProgramFoldersComeFromTheEnvironmentThenTheRegistryThenThe
   {
     EnvironmentVariable programFiles("ProgramFiles", "D:\\Env Programs");
     EnvironmentVariable commonFiles("CommonProgramFiles", "D:\\Env Common");
-    EXPECT_EQ(tavix::GetSpecialFolder("programfiles", 4), "D:\\Env Programs");
-    EXPECT_EQ(tavix::GetSpecialFolder("CommonProgramFiles", 4), "D:\\Env Common");
-    EXPECT_EQ(tavix::GetSpecialFolder("programfiles", 5), ShellFolder(CSIDL_PROGRAM_FILES)) << "a newer shell asks itself";
+    EXPECT_EQ(tavix::SystemFolderPath("programfiles", 4), "D:\\Env Programs");
+    EXPECT_EQ(tavix::SystemFolderPath("CommonProgramFiles", 4), "D:\\Env Common");
+    EXPECT_EQ(tavix::SystemFolderPath("programfiles", 5), ShellFolder(CSIDL_PROGRAM_FILES)) << "a newer shell asks itself";
   }
   EnvironmentVariable programFiles("ProgramFiles", nullptr);
   EnvironmentVariable commonFiles("CommonProgramFiles", nullptr);
   // No variable and no key: the shell's answer, which under this registry is its default.
-  const std::string fallback = tavix::GetSpecialFolder("programfiles", 4);
+  const std::string fallback = tavix::SystemFolderPath("programfiles", 4);
   const std::string tail = "\\Program Files";
   EXPECT_TRUE(fallback.size() > tail.size() && fallback.compare(fallback.size() - tail.size(), tail.size(), tail) == 0)
       << fallback;
   key.SetValue(version, "ProgramFilesDir", REG_SZ, std::string("E:\\Registry Programs\0", 21));
   key.SetValue(version, "CommonFilesDir", REG_SZ, longPath + '\0');
-  EXPECT_EQ(tavix::GetSpecialFolder("programfiles", 4), "E:\\Registry Programs");
-  EXPECT_EQ(tavix::GetSpecialFolder("commonprogramfiles", 0), longPath) << "read whole, past any path buffer";
-  EXPECT_EQ(tavix::GetSpecialFolder("desktopdir", 4), ShellFolder(CSIDL_DESKTOPDIRECTORY));
+  EXPECT_EQ(tavix::SystemFolderPath("programfiles", 4), "E:\\Registry Programs");
+  EXPECT_EQ(tavix::SystemFolderPath("commonprogramfiles", 0), longPath) << "read whole, past any path buffer";
+  EXPECT_EQ(tavix::SystemFolderPath("desktopdir", 4), ShellFolder(CSIDL_DESKTOPDIRECTORY));
 }
 
 TEST_F(InfoFoldersTest, DrivesAndVolumesAreTheSystemsOwn) {

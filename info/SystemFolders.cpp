@@ -1,4 +1,4 @@
-#include "SpecialFolders.h"
+#include "SystemFolders.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -102,9 +102,9 @@ int32_t ShellMajorVersion() {
   return major > 0 && major <= 0xFFFF ? static_cast<int32_t>(major) : 0;
 }
 
-std::string GetSpecialFolder(const std::string& folderType) { return GetSpecialFolder(folderType, ShellMajorVersion()); }
+std::string SystemFolderPath(const std::string& folderType) { return SystemFolderPath(folderType, ShellMajorVersion()); }
 
-std::string GetSpecialFolder(const std::string& folderType, int32_t shellMajorVersion) {
+std::string SystemFolderPath(const std::string& folderType, int32_t shellMajorVersion) {
   const bool programFiles = dx::SameTextAscii(folderType, "programfiles");
   const bool commonFiles = dx::SameTextAscii(folderType, "commonprogramfiles");
   if (shellMajorVersion < 5 && (programFiles || commonFiles)) {
