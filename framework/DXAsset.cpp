@@ -270,19 +270,15 @@ HRESULT TDXAsset::GetPropsSize(int32_t* out) { return CountedSize(out, &TDXAsset
 HRESULT TDXAsset::HostFreeMedia() { return FreeMedia() ? dxrOK : dxrFreeFailed; }
 HRESULT TDXAsset::HostFreeProps() { return FreeProps() ? dxrOK : dxrFreeFailed; }
 
-HRESULT TDXAsset::HostQueryMediaValue(int32_t* out) {
+HRESULT TDXAsset::QueriedValue(int32_t* out, int32_t (TDXAsset::*query)()) {
   if (!out) return dxrOK;
-  *out = 0;
-  *out = QueryMediaValue();
+  *out = 0;  // stays when the query raises
+  *out = (this->*query)();
   return dxrOK;
 }
 
-HRESULT TDXAsset::HostQueryPropsValue(int32_t* out) {
-  if (!out) return dxrOK;
-  *out = 0;
-  *out = QueryPropsValue();
-  return dxrOK;
-}
+HRESULT TDXAsset::HostQueryMediaValue(int32_t* out) { return QueriedValue(out, &TDXAsset::QueryMediaValue); }
+HRESULT TDXAsset::HostQueryPropsValue(int32_t* out) { return QueriedValue(out, &TDXAsset::QueryPropsValue); }
 
 HRESULT TDXAsset::HostNewXActor(void** out) { return NewXActor(out); }
 
