@@ -20,18 +20,6 @@ namespace {
 
 constexpr int32_t kDefaultSide = 32;
 
-// The host context around one call, left also when the call raises.
-class HostContextScope {
- public:
-  explicit HostContextScope(TDXClass& object) : object_(object) { object_.EnterContext(); }
-  ~HostContextScope() { object_.LeaveContext(); }
-  HostContextScope(const HostContextScope&) = delete;
-  HostContextScope& operator=(const HostContextScope&) = delete;
-
- private:
-  TDXClass& object_;
-};
-
 int32_t FlagBits(bool a, bool b) { return (a ? 1 : 0) | (b ? 2 : 0); }
 
 // At most size - 1 characters and a zero byte.
@@ -282,26 +270,22 @@ HRESULT TDXAsset::GetPropsSize(int32_t* out) { return CountedSize(out, &TDXAsset
 HRESULT TDXAsset::HostFreeMedia() { return FreeMedia() ? dxrOK : dxrFreeFailed; }
 HRESULT TDXAsset::HostFreeProps() { return FreeProps() ? dxrOK : dxrFreeFailed; }
 
-HRESULT TDXAsset::HostQueryMediaValue(int32_t* out) {
+HRESULT TDXAsset::QueriedValue(int32_t* out, int32_t (TDXAsset::*query)()) {
   if (!out) return dxrOK;
-  *out = 0;
-  *out = QueryMediaValue();
+  *out = 0;  // stays when the query raises
+  *out = (this->*query)();
   return dxrOK;
 }
 
-HRESULT TDXAsset::HostQueryPropsValue(int32_t* out) {
-  if (!out) return dxrOK;
-  *out = 0;
-  *out = QueryPropsValue();
-  return dxrOK;
-}
+HRESULT TDXAsset::HostQueryMediaValue(int32_t* out) { return QueriedValue(out, &TDXAsset::QueryMediaValue); }
+HRESULT TDXAsset::HostQueryPropsValue(int32_t* out) { return QueriedValue(out, &TDXAsset::QueryPropsValue); }
 
 HRESULT TDXAsset::HostNewXActor(void** out) { return NewXActor(out); }
 
 HRESULT TDXAsset::HostQueryA(int32_t* out) {
   bool a = false, b = false;
   {
-    HostContextScope context(*this);
+    DXContextScope context(*this);
     QueryA(a, b);
   }
   if (out) *out = FlagBits(a, b);
@@ -309,7 +293,7 @@ HRESULT TDXAsset::HostQueryA(int32_t* out) {
 }
 
 HRESULT TDXAsset::HostActionA() {
-  HostContextScope context(*this);
+  DXContextScope context(*this);
   ActionA();
   return dxrOK;
 }
@@ -322,7 +306,7 @@ HRESULT TDXAsset::HostQueryB(int32_t value, int32_t* out) {
 }
 
 HRESULT TDXAsset::HostActionB() {
-  HostContextScope context(*this);
+  DXContextScope context(*this);
   ActionB();
   return dxrOK;
 }

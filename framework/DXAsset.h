@@ -202,6 +202,7 @@ class TDXAsset : public TDXClass {
   HRESULT StreamOut(IMoaStream* stream, bool (TDXAsset::*write)(IDXWriteStream*));
   HRESULT StreamIn(IMoaStream* stream, bool (TDXAsset::*read)(IDXReadStream*));
   HRESULT CountedSize(int32_t* out, bool (TDXAsset::*write)(IDXWriteStream*));
+  HRESULT QueriedValue(int32_t* out, int32_t (TDXAsset::*query)());
 
   DXOptionalInterface optional_{this};
   Asset asset_{this};

@@ -233,6 +233,18 @@ template <class Interface>
 HRESULT __stdcall DXHostInterface<Interface>::QueryInterface(REFIID iid, void** out) {
   return owner_->HostQueryInterface(iid, out);
 }
+// The host context around one call, left also when the call raises.
+class DXContextScope {
+ public:
+  explicit DXContextScope(TDXClass& object) : object_(object) { object_.EnterContext(); }
+  ~DXContextScope() { object_.LeaveContext(); }
+  DXContextScope(const DXContextScope&) = delete;
+  DXContextScope& operator=(const DXContextScope&) = delete;
+
+ private:
+  TDXClass& object_;
+};
+
 template <class Interface>
 ULONG __stdcall DXHostInterface<Interface>::AddRef() {
   return owner_->HostAddRef();

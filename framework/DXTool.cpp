@@ -23,13 +23,12 @@ void* TDXTool::FindInterface(const GUID& iid) {
 }
 
 HRESULT TDXTool::HostInvoke() {
-  EnterContext();
+  DXContextScope context(*this);
   try {
     Execute();
   } catch (...) {
-    // The invocation still ends inside the context it entered, and answers 0.
+    // The invocation still answers 0, and leaves the context it entered.
   }
-  LeaveContext();
   return dxrOK;
 }
 

@@ -29,7 +29,7 @@ bool Records(UINT message) {
 
 }  // namespace
 
-HostStage::HostStage(int width, int height) : width_(width), height_(height) {
+HostStage::HostStage(int width, int height) : width_(width), height_(height), buffer_(width, height) {
   RegisterStageClasses(&StageProc);
   // A plain pop-up: no window manager is asked to manage it, so it comes and goes at once.
   main_ = CreateWindowExA(0, kMainClass, "Stand-in host", WS_POPUP, 0, 0, width, height, nullptr, nullptr,
@@ -40,22 +40,12 @@ HostStage::HostStage(int width, int height) : width_(width), height_(height) {
                             nullptr, GetModuleHandleA(nullptr), this);
   if (!window_) return;
   ShowWindow(main_, SW_SHOWNOACTIVATE);
-  HDC screen = GetDC(nullptr);
-  buffer_ = CreateCompatibleDC(screen);
-  bufferBitmap_ = CreateCompatibleBitmap(screen, width, height);
-  ReleaseDC(nullptr, screen);
-  if (!buffer_ || !bufferBitmap_) return;
-  oldBitmap_ = SelectObject(buffer_, bufferBitmap_);
-  frameGC_ = dx::ComPtr<dx::IMoaMmGC>(HostGC::OverDC(buffer_, dx::gcWindow, window_));
+  if (!buffer_.Ready()) return;
+  frameGC_ = dx::ComPtr<dx::IMoaMmGC>(HostGC::OverDC(buffer_.DC(), dx::gcWindow, window_));
 }
 
 HostStage::~HostStage() {
   frameGC_.Reset();
-  if (buffer_) {
-    SelectObject(buffer_, oldBitmap_);
-    DeleteDC(buffer_);
-  }
-  if (bufferBitmap_) DeleteObject(bufferBitmap_);
   if (window_) SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
   if (main_) DestroyWindow(main_);
 }
@@ -71,7 +61,7 @@ LRESULT CALLBACK HostStage::StageProc(HWND window, UINT message, WPARAM wParam, 
   if (message == WM_PAINT) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window, &ps);
-    if (stage->buffer_) BitBlt(dc, 0, 0, stage->width_, stage->height_, stage->buffer_, 0, 0, SRCCOPY);
+    if (stage->buffer_.Ready()) BitBlt(dc, 0, 0, stage->width_, stage->height_, stage->buffer_.DC(), 0, 0, SRCCOPY);
     EndPaint(window, &ps);
     return 0;
   }
@@ -79,21 +69,21 @@ LRESULT CALLBACK HostStage::StageProc(HWND window, UINT message, WPARAM wParam, 
 }
 
 void HostStage::BeginFrame() {
-  if (!buffer_) return;
+  if (!buffer_.Ready()) return;
   RECT all{0, 0, width_, height_};
   HBRUSH brush = CreateSolidBrush(color_);
-  FillRect(buffer_, &all, brush);
+  FillRect(buffer_.DC(), &all, brush);
   DeleteObject(brush);
 }
 
 void HostStage::Present() {
   if (!window_) return;
   HDC dc = GetDC(window_);
-  BitBlt(dc, 0, 0, width_, height_, buffer_, 0, 0, SRCCOPY);
+  BitBlt(dc, 0, 0, width_, height_, buffer_.DC(), 0, 0, SRCCOPY);
   ReleaseDC(window_, dc);
 }
 
-COLORREF HostStage::Pixel(int x, int y) const { return buffer_ ? GetPixel(buffer_, x, y) : CLR_INVALID; }
+COLORREF HostStage::Pixel(int x, int y) const { return buffer_.Pixel(x, y); }
 
 bool HostStage::Capture(const std::string& path) const {
   if (!Ready()) return false;

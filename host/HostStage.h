@@ -21,7 +21,7 @@ class HostStage {
   HostStage& operator=(const HostStage&) = delete;
 
   // False when the windows could not be made (no display).
-  bool Ready() const { return window_ != nullptr && buffer_ != nullptr; }
+  bool Ready() const { return window_ != nullptr && buffer_.Ready(); }
   HWND MainWindow() const { return main_; }
   HWND Window() const { return window_; }
   int Width() const { return width_; }
@@ -56,9 +56,7 @@ class HostStage {
   int width_, height_;
   HWND main_ = nullptr;
   HWND window_ = nullptr;
-  HDC buffer_ = nullptr;
-  HBITMAP bufferBitmap_ = nullptr;
-  HGDIOBJ oldBitmap_ = nullptr;
+  HostBitmap buffer_;
   COLORREF color_ = RGB(255, 255, 255);
   dx::ComPtr<dx::IMoaMmGC> frameGC_;
   std::vector<Message> received_;
