@@ -28,13 +28,15 @@ void TreeControlTest::TearDown() {
   Pump();
 }
 
-void TreeControlTest::Pump() {
+void PumpWaiting() {
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
 }
+
+void TreeControlTest::Pump() { PumpWaiting(); }
 
 std::string TreeControlTest::ItemText(const tavix::Node* node) const {
   return tree_testing::ItemText(view_->Window(), view_->ItemOf(node));
