@@ -9,7 +9,7 @@
 #include "HostCast.h"
 #include "HostGC.h"
 #include "PageCommand.h"
-#include "TestSupport.h"
+#include "MemberFixture.h"
 #include "XtraMember.h"
 
 using namespace testing_support;
@@ -18,23 +18,10 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-class BrowserMemberTest : public HostTest {
+class BrowserMemberTest : public MemberTest {
  protected:
-  std::string PluginFile() const override { return PluginPath("TavixWebBrowser.x32"); }
-  void SetUp() override {
-    HostTest::SetUp();
-    if (HasFatalFailure()) return;
-    member_ = NewMember();
-    ASSERT_TRUE(member_->Ready()) << member_->Error();
-  }
-  void TearDown() override {
-    member_.reset();
-    HostTest::TearDown();
-  }
+  BrowserMemberTest() : MemberTest("TavixWebBrowser.x32", tavix::CLSID_TavixHTML) {}
 
-  std::unique_ptr<host::XtraMember> NewMember(dx::MemberRef ref = {1, 1}) {
-    return std::make_unique<host::XtraMember>(*host_, tavix::CLSID_TavixHTML, ref);
-  }
   std::string Get(host::XtraMember& m, const char* name) {
     std::string value;
     EXPECT_EQ(m.GetProp(name, &value), dx::dxrOK) << name;
@@ -47,15 +34,6 @@ class BrowserMemberTest : public HostTest {
       values.push_back(Get(m, name));
     return values;
   }
-  Bytes SavedProps(host::XtraMember& m) {
-    host::StoredMember stored;
-    std::string error;
-    EXPECT_EQ(m.Save(&stored, &error), dx::dxrOK) << error;
-    EXPECT_TRUE(stored.media.empty()) << "the member has no media";
-    return stored.props;
-  }
-
-  std::unique_ptr<host::XtraMember> member_;
 };
 
 using Values = std::vector<std::string>;

@@ -1,6 +1,6 @@
 #include "TreeControlFixture.h"
 
-#include <vector>
+#include "TreeItems.h"
 
 namespace tree_testing {
 
@@ -28,7 +28,7 @@ void TreeControlTest::TearDown() {
   Pump();
 }
 
-void TreeControlTest::Pump() {
+void PumpWaiting() {
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     TranslateMessage(&message);
@@ -36,61 +36,17 @@ void TreeControlTest::Pump() {
   }
 }
 
+void TreeControlTest::Pump() { PumpWaiting(); }
+
 std::string TreeControlTest::ItemText(const tavix::Node* node) const {
-  char text[256] = {};
-  TVITEMA item = {};
-  item.mask = TVIF_TEXT;
-  item.hItem = view_->ItemOf(node);
-  item.pszText = text;
-  item.cchTextMax = sizeof text;
-  SendMessageA(view_->Window(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-  return text;
+  return tree_testing::ItemText(view_->Window(), view_->ItemOf(node));
 }
 
 int TreeControlTest::ItemCount() const {
   return static_cast<int>(SendMessageA(view_->Window(), TVM_GETCOUNT, 0, 0));
 }
 
-std::string TreeControlTest::ControlOutline() const {
-  HWND tree = view_->Window();
-  auto next = [tree](HTREEITEM item, UINT how) {
-    return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, how, reinterpret_cast<LPARAM>(item)));
-  };
-  auto text = [tree](HTREEITEM handle) {
-    char buffer[256] = {};
-    TVITEMA item = {};
-    item.mask = TVIF_TEXT;
-    item.hItem = handle;
-    item.pszText = buffer;
-    item.cchTextMax = sizeof buffer;
-    SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    return std::string(buffer);
-  };
-  std::string out;
-  std::vector<HTREEITEM> stack;
-  HTREEITEM item = next(nullptr, TVGN_ROOT);
-  while (item) {
-    out += text(item);
-    if (HTREEITEM child = next(item, TVGN_CHILD)) {
-      out += '(';
-      stack.push_back(item);
-      item = child;
-      continue;
-    }
-    while (item && !next(item, TVGN_NEXT)) {
-      item = stack.empty() ? nullptr : stack.back();
-      if (!stack.empty()) {
-        stack.pop_back();
-        out += ')';
-      }
-    }
-    if (item) {
-      out += ',';
-      item = next(item, TVGN_NEXT);
-    }
-  }
-  return out;
-}
+std::string TreeControlTest::ControlOutline() const { return tree_testing::ControlOutline(view_->Window()); }
 
 std::string ModelOutline(const tavix::Tree& tree) {
   std::string out;

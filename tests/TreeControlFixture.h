@@ -36,5 +36,7 @@ class TreeControlTest : public ::testing::Test {
 
 // The model's structure in the same form.
 std::string ModelOutline(const tavix::Tree& tree);
+// Runs the thread's window messages waiting now.
+void PumpWaiting();
 
 }  // namespace tree_testing

@@ -81,13 +81,7 @@ void TreeDragTest::TearDown() {
   Pump();
 }
 
-void TreeDragTest::Pump() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-}
+void TreeDragTest::Pump() { PumpWaiting(); }
 
 void TreeDragTest::Fill(int n, const std::string& outline, uint8_t typeDragDrop) {
   tavix::BuildOutline(View(n).Nodes(), outline);

@@ -11,6 +11,7 @@
 
 #include "RealInput.h"
 #include "SpriteFixture.h"
+#include "TreeItems.h"
 
 using namespace testing_support;
 
@@ -48,32 +49,7 @@ class TreeDragStageTest : public SpriteTest {
   }
   std::string Get(int32_t channel, const std::string& prop) { return session_->Get(channel, prop).value; }
   // The items the sprite's tree control shows, as "a(b,c),d".
-  std::string Outline(int32_t channel) {
-    HWND tree = TreeOf(channel);
-    const auto next = [tree](HTREEITEM item, UINT how) {
-      return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, how, reinterpret_cast<LPARAM>(item)));
-    };
-    std::string out;
-    for (HTREEITEM item = next(nullptr, TVGN_ROOT); item; item = next(item, TVGN_NEXT)) {
-      if (!out.empty()) out += ',';
-      out += ItemText(tree, item);
-      std::string children;
-      for (HTREEITEM child = next(item, TVGN_CHILD); child; child = next(child, TVGN_NEXT))
-        children += (children.empty() ? "" : ",") + ItemText(tree, child);
-      if (!children.empty()) out += "(" + children + ")";
-    }
-    return out;
-  }
-  static std::string ItemText(HWND tree, HTREEITEM handle) {
-    char text[128] = {};
-    TVITEMA item = {};
-    item.mask = TVIF_TEXT;
-    item.hItem = handle;
-    item.pszText = text;
-    item.cchTextMax = sizeof text;
-    SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    return text;
-  }
+  std::string Outline(int32_t channel) { return tree_testing::ControlOutline(TreeOf(channel)); }
   // The tree window of the sprite in channel: the window on the stage inside its rectangle.
   HWND TreeOf(int32_t channel) {
     PumpUntil([] { return false; }, 100);  // a tree whose redraw was put off is hidden until then

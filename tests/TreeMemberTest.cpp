@@ -13,7 +13,7 @@
 #include "HostObject.h"
 #include "PageCommand.h"
 #include "RegistryTranscript.h"
-#include "TestSupport.h"
+#include "MemberFixture.h"
 #include "XtraMember.h"
 
 using namespace testing_support;
@@ -65,47 +65,25 @@ class OrderedCallback final : public host::HostObject<dx::IMoaMmAssetCallback> {
   }
 };
 
-class TreeMemberTest : public HostTest {
+class TreeMemberTest : public MemberTest {
  protected:
-  std::string PluginFile() const override { return PluginPath("TavixTreeView.x32"); }
-  void SetUp() override {
-    HostTest::SetUp();
-    if (HasFatalFailure()) return;
-    member_ = NewMember();
-    ASSERT_TRUE(member_->Ready()) << member_->Error();
-  }
-  void TearDown() override {
-    member_.reset();
-    HostTest::TearDown();
-  }
+  TreeMemberTest() : MemberTest("TavixTreeView.x32", kMemberClass) {}
 
-  std::unique_ptr<host::XtraMember> NewMember(dx::MemberRef ref = {1, 1}) {
-    return std::make_unique<host::XtraMember>(*host_, kMemberClass, ref);
-  }
   static std::string Get(host::XtraMember& m, const std::string& name) {
     std::string value;
     const HRESULT status = m.GetProp(name, &value);
     return status == dx::dxrOK ? value : "(status " + std::to_string(status) + ")";
-  }
-  static std::vector<uint8_t> Props(host::XtraMember& m) {
-    host::StoredMember stored;
-    std::string error;
-    EXPECT_EQ(m.Save(&stored, &error), dx::dxrOK) << error;
-    EXPECT_TRUE(stored.media.empty());
-    return stored.props;
   }
   static HRESULT Load(host::XtraMember& m, const std::vector<uint8_t>& props) {
     host::StoredMember stored;
     stored.props = props;
     return m.Load(stored);
   }
-
-  std::unique_ptr<host::XtraMember> member_;
 };
 
 TEST_F(TreeMemberTest, ANewMemberHasTheDefaultsAndStoresThemIn51Bytes) {
   for (const auto& [name, value] : kDefaults) EXPECT_EQ(Get(*member_, name), value) << name;
-  EXPECT_EQ(Props(*member_), kDefaultBytes);
+  EXPECT_EQ(SavedProps(*member_), kDefaultBytes);
   int32_t size = 0;
   EXPECT_EQ(member_->Asset()->GetPropsSize(&size), dx::dxrOK);
   EXPECT_EQ(size, 51);
@@ -121,14 +99,14 @@ TEST_F(TreeMemberTest, EverySettingRoundTripsThroughTheStoredBytesButTypeDragDro
       {"FontColor", "rgb(1, 2, 3)"}, {"FontStyle", "5"},
   };
   for (const auto& [name, value] : changed) ASSERT_EQ(member_->SetProp(name, value), dx::dxrOK) << name;
-  const std::vector<uint8_t> bytes = Props(*member_);
+  const std::vector<uint8_t> bytes = SavedProps(*member_);
   EXPECT_EQ(bytes.size(), 14u + 6 + 24) << "the font block with its name, then the settings";
 
   auto reopened = NewMember();
   ASSERT_EQ(Load(*reopened, bytes), dx::dxrOK);
   for (const auto& [name, value] : changed)
     EXPECT_EQ(Get(*reopened, name), name == "TypeDragDrop" ? "0" : value) << name;
-  EXPECT_EQ(Props(*reopened), bytes);
+  EXPECT_EQ(SavedProps(*reopened), bytes);
 }
 
 TEST_F(TreeMemberTest, OlderStoredFormsReadWhatTheyHoldAndKeepTheDefaultsForTheRest) {
@@ -174,19 +152,19 @@ TEST_F(TreeMemberTest, ShortDataIsRefusedAndTheMemberKeepsWhatItHad) {
   ASSERT_EQ(member_->SetProp("FontName", "\"Tahoma\""), dx::dxrOK);
   ASSERT_EQ(member_->SetProp("ReadOnly", "0"), dx::dxrOK);
   ASSERT_EQ(member_->SetProp("Color", "rgb(1, 2, 3)"), dx::dxrOK);
-  const std::vector<uint8_t> before = Props(*member_);
+  const std::vector<uint8_t> before = SavedProps(*member_);
   // Only the oldest form may end early: right after the eight leading flags.
   for (size_t length = 0; length < kDefaultBytes.size(); ++length) {
     if (length == kFontBlockSize + 8) continue;
     const std::vector<uint8_t> cut(kDefaultBytes.begin(), kDefaultBytes.begin() + static_cast<std::ptrdiff_t>(length));
     EXPECT_EQ(Load(*member_, cut), dx::dxrStreamInFailed) << length << " bytes";
-    ASSERT_EQ(Props(*member_), before) << length << " bytes";
+    ASSERT_EQ(SavedProps(*member_), before) << length << " bytes";
   }
   // A name whose length runs past the data.
   std::vector<uint8_t> damaged = kDefaultBytes;
   damaged[0] = 0xF0;
   EXPECT_EQ(Load(*member_, damaged), dx::dxrStreamInFailed);
-  EXPECT_EQ(Props(*member_), before);
+  EXPECT_EQ(SavedProps(*member_), before);
 }
 
 TEST_F(TreeMemberTest, EverySetTellsTheHostThenTheSpritesEvenWithoutAChange) {
