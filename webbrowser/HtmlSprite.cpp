@@ -79,8 +79,7 @@ void TTavixHTMLSprite::ApplyAssetToFrame() {
   if (TTavixHTML* member = Member()) FFrame->SetAddressText(member->FAddress);
 }
 
-void TTavixHTMLSprite::ApplyEditMode(bool editMode) {
-  appliedEditMode_ = editMode;
+void TTavixHTMLSprite::EditModeChanged(bool editMode) {
   FFrame->SetEnabled(!editMode);
 }
 
@@ -223,27 +222,18 @@ void TTavixHTMLSprite::Notify(int32_t code, int32_t) {
 void TTavixHTMLSprite::WindowChanged(HWND window) {
   FStageWnd = window;
   FFrame->SetBounds(0, 0, Width, Height);
-  ApplyEditMode(EditMode);
   FContainer->MoveToStage(window, SpriteRect, FFrame->Visible());
 }
 
 // Paints nothing: the frame paints itself. Only a moved or resized sprite touches a window.
 void TTavixHTMLSprite::Draw(HDC, const RECT& rect) {
-  if (EditMode != appliedEditMode_) ApplyEditMode(EditMode);
   if (!FFrame->Visible()) return;
   if (FContainer->Follow(rect)) FFrame->SetBounds(0, 0, Width, Height);
 }
 
 void TTavixHTMLSprite::PlayStarted() {
   TDXSprite::PlayStarted();
-  ApplyEditMode(false);
   FFrame->URLsClick();
-}
-
-// The base goes back to edit mode once this returns.
-void TTavixHTMLSprite::PlayStopped() {
-  TDXSprite::PlayStopped();
-  ApplyEditMode(dx::IsAuthoring());
 }
 
 }  // namespace tavix
