@@ -2,6 +2,7 @@
 
 #include "DXArgList.h"
 #include "DXCast.h"
+#include "DXCastLookup.h"
 #include "DXGraphics.h"
 #include "DXMovie.h"
 #include "HintList.h"
@@ -153,17 +154,9 @@ bool TTavixHTMLSprite::LoadToolbarImages(dx::IDXValue* member, dx::IDXValue* cas
   }
   dx::ComPtr<dx::IDXMovie> movie = GetMovie();
   if (!movie) return false;
-  dx::ComPtr<dx::IDXCast> images;
-  if (cast->GetKind() == dx::vkInteger)
-    images = movie->GetCast(cast->GetInteger());
-  else if (cast->GetKind() == dx::vkString)
-    images = movie->GetCastByName(cast->GetString());
+  dx::ComPtr<dx::IDXCast> images = dx::FindCast(*movie, cast);
   if (!images) return false;
-  dx::ComPtr<dx::IDXCastMember> bitmap;
-  if (member->GetKind() == dx::vkInteger)
-    bitmap = images->GetMember(member->GetInteger());
-  else if (member->GetKind() == dx::vkString)
-    bitmap = images->GetMemberByName(member->GetString());
+  dx::ComPtr<dx::IDXCastMember> bitmap = dx::FindMember(*images, member);
   if (!bitmap) return false;
   dx::ComPtr<dx::IDXCastMemberMedia> media = bitmap->GetMedia();
   if (!media) return false;
