@@ -89,6 +89,15 @@ void TDXSprite::EndSprite(bool&) {}
 void TDXSprite::PlayStarted() {}
 void TDXSprite::PlayStopped() {}
 void TDXSprite::HostEventFlag(bool) {}
+void TDXSprite::EditModeChanged(bool) {}
+
+void TDXSprite::TellEditMode(bool editMode) {
+  toldEditMode_ = editMode;
+  try {
+    EditModeChanged(editMode);
+  } catch (...) {
+  }
+}
 
 std::string TDXSprite::SymbolName(IMoaMmValue* values, int32_t symbol) { return DXSymbolName(values, symbol); }
 
@@ -217,6 +226,7 @@ HRESULT TDXSprite::Event(const SpriteEvent* event, const PlayerState* state, int
         break;
       case SpriteEventAction::PlayStarted:
         EditMode = false;
+        TellEditMode(false);
         try {
           PlayStarted();
         } catch (...) {
@@ -227,6 +237,7 @@ HRESULT TDXSprite::Event(const SpriteEvent* event, const PlayerState* state, int
           PlayStopped();
         } catch (...) {
         }
+        TellEditMode(IsAuthoring());
         EditMode = true;
         break;
       case SpriteEventAction::NotHandled: handled = false; break;

@@ -81,6 +81,10 @@ class TDXSprite : public TDXClass, protected DXStageContainer::Client {
   virtual void PlayStarted();
   virtual void PlayStopped();
   virtual void HostEventFlag(bool flag);
+  // Edit mode as the sprite should apply it (a live control takes input only while the movie
+  // plays): told at a new stage window, at play start and stop, and when a draw finds edit mode
+  // changed since it was last told.
+  virtual void EditModeChanged(bool editMode);
 
   // Raises handler in the sprite's scripts with args (may be null). The handler's result comes
   // back only through the player's callback; null through the authoring one or none, and null
@@ -150,12 +154,15 @@ class TDXSprite : public TDXClass, protected DXStageContainer::Client {
   bool DispatchProperty(const char* prefix, int32_t symbol, IMoaMmValue* values,
                         void (TDXSprite::*operation)(int32_t, IDXValue*, bool&));
   void SendAuthoringMessage(int32_t handler, IDXArgList* args);
+  // Remembered, so that a draw tells only a change.
+  void TellEditMode(bool editMode);
   // The offscreen DIB, its DC and the host's context over it for the current size; false (all
   // freed, size 0 so that the next request tries again) when any of them cannot be had.
   bool PrepareOffscreen();
   void FreeOffscreen();
 
   bool option0_ = false, option1_ = false, option3_ = false, offscreen_ = false;
+  bool toldEditMode_ = true;
   DXOptionalInterface optional_{this};
   Actor actor_{this};
 };

@@ -63,10 +63,12 @@ HRESULT TDXSprite::Image(const SpriteInfo* info, const PlayerState* state, IMoaM
   if (gc) gc->GetNativeInfo(&native);
   if (native.kind == gcWindow && native.window != StageWindow) {
     StageWindow = native.window;
+    TellEditMode(EditMode);
     WindowChanged(native.window);
   }
   // A context without a device context has nothing to draw into.
   if (!native.hdc) return dxrOK;
+  if (EditMode != toldEditMode_) TellEditMode(EditMode);
   DXSavedDCState stageState(native.hdc);
   if (!offscreen_) {
     DrawGuarded(*this, native.hdc, SpriteRect);

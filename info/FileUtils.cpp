@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "DXHandle.h"
+
 namespace tavix {
 
 namespace {
@@ -11,24 +13,8 @@ namespace {
 // Attributes a search reports only when its mask asks for them (the volume label is 8).
 constexpr DWORD kMaskedAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | 8 | FILE_ATTRIBUTE_DIRECTORY;
 
-template <BOOL(WINAPI* Close)(HANDLE)>
-class Handle {
- public:
-  explicit Handle(HANDLE h) : h_(h) {}
-  ~Handle() {
-    if (Valid()) Close(h_);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  bool Valid() const { return h_ != INVALID_HANDLE_VALUE && h_ != nullptr; }
-  HANDLE Get() const { return h_; }
-
- private:
-  HANDLE h_;
-};
-
-using FindHandle = Handle<FindClose>;
-using FileHandle = Handle<CloseHandle>;
+using FindHandle = dx::DXFindHandle;
+using FileHandle = dx::DXFileHandle;
 
 FoundEntry EntryOf(const WIN32_FIND_DATAA& data) {
   FoundEntry entry;

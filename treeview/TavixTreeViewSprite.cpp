@@ -112,31 +112,17 @@ void TavixTreeViewSprite::FitFrame() {
   SetWindowPos(tree_->Frame(), nullptr, 0, 0, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TavixTreeViewSprite::ApplyEditMode(bool editMode) {
-  appliedEditMode_ = editMode;
+void TavixTreeViewSprite::EditModeChanged(bool editMode) {
   EnableWindow(tree_->Frame(), !editMode);
 }
 
 void TavixTreeViewSprite::WindowChanged(HWND window) {
   FitFrame();
-  ApplyEditMode(EditMode);
   container_->MoveToStage(window, SpriteRect, view.visible);
 }
 
 void TavixTreeViewSprite::Draw(HDC, const RECT& rect) {
-  if (EditMode != appliedEditMode_) ApplyEditMode(EditMode);
   if (container_->Follow(rect)) FitFrame();
-}
-
-void TavixTreeViewSprite::PlayStarted() {
-  TDXSprite::PlayStarted();
-  ApplyEditMode(false);
-}
-
-// The base goes back to edit mode once this returns.
-void TavixTreeViewSprite::PlayStopped() {
-  TDXSprite::PlayStopped();
-  ApplyEditMode(dx::IsAuthoring());
 }
 
 void TavixTreeViewSprite::Notify(int32_t code, int32_t refCon) {

@@ -34,10 +34,8 @@ class TavixTreeViewSprite : public dx::TDXSprite {
   void Draw(HDC dc, const RECT& rect) override;
   // Into the new stage window, shown there unless the sprite is hidden.
   void WindowChanged(HWND window) override;
-  // The tree takes the mouse only while the movie plays: set again at play start and stop, and
-  // when a draw finds edit mode changed, not only at a new stage window.
-  void PlayStarted() override;
-  void PlayStopped() override;
+  // The tree takes the mouse only while the movie plays.
+  void EditModeChanged(bool editMode) override;
 
   TBTreeView& Tree() { return *tree_; }
   HWND Container() const { return container_ ? container_->Window() : nullptr; }
@@ -62,9 +60,6 @@ class TavixTreeViewSprite : public dx::TDXSprite {
   void SetVisible(bool on);
 
  private:
-  void ApplyEditMode(bool editMode);
-  bool appliedEditMode_ = true;
-
   static LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnTreeMessage(UINT message, WPARAM wParam, LPARAM lParam);
   TavixTreeView* Member();

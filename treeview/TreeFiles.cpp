@@ -2,29 +2,13 @@
 
 #include <windows.h>
 
+#include "DXHandle.h"
 #include "TreeText.h"
 
 namespace tavix {
 namespace {
 
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  ~FileHandle() {
-    if (Ok()) CloseHandle(handle_);
-  }
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  bool Ok() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE Get() const { return handle_; }
-  void Close() {
-    if (Ok()) CloseHandle(handle_);
-    handle_ = INVALID_HANDLE_VALUE;
-  }
-
- private:
-  HANDLE handle_;
-};
+using FileHandle = dx::DXFileHandle;
 
 std::string FolderOf(const std::string& fileName) {
   const size_t slash = fileName.find_last_of("\\/");
@@ -37,7 +21,7 @@ std::string FolderOf(const std::string& fileName) {
 bool ReadWholeFile(const std::string& fileName, std::string& text) {
   FileHandle file(CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Ok()) return false;
+  if (!file.Valid()) return false;
   LARGE_INTEGER size;
   if (!GetFileSizeEx(file.Get(), &size) || size.QuadPart > 0x40000000) return false;
   text.assign(static_cast<size_t>(size.QuadPart), '\0');
@@ -56,7 +40,7 @@ bool WriteWholeFile(const std::string& fileName, const std::string& text) {
   char temporary[MAX_PATH];
   if (!GetTempFileNameA(FolderOf(fileName).c_str(), "tvx", 0, temporary)) return false;
   FileHandle file(CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  bool ok = file.Ok();
+  bool ok = file.Valid();
   size_t done = 0;
   while (ok && done < text.size()) {
     DWORD wrote = 0;

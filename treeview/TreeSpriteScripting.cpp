@@ -1,5 +1,6 @@
 #include "TreeSpriteScripting.h"
 
+#include "DXCastLookup.h"
 #include "DXGraphics.h"
 #include "TreeSymbols.h"
 
@@ -18,26 +19,13 @@ struct MethodOfSymbol {
   }
 };
 
-// A number or a name: the cast, or the member in the cast.
-dx::ComPtr<dx::IDXCast> FindCast(dx::IDXMovie& movie, dx::IDXValue* castLib) {
-  if (castLib->GetKind() == dx::vkInteger) return movie.GetCast(castLib->GetInteger());
-  if (castLib->GetKind() == dx::vkString) return movie.GetCastByName(castLib->GetString());
-  return {};
-}
-
-dx::ComPtr<dx::IDXCastMember> FindMember(dx::IDXCast& cast, dx::IDXValue* member) {
-  if (member->GetKind() == dx::vkInteger) return cast.GetMember(member->GetInteger());
-  if (member->GetKind() == dx::vkString) return cast.GetMemberByName(member->GetString());
-  return {};
-}
-
 }  // namespace
 
 TreeImageSource::Found MovieMemberImages::WithMemberImage(dx::IDXValue* member, dx::IDXValue* castLib,
                                                           const std::function<bool(HDC, int, int)>& use, bool& used) {
   const dx::ComPtr<dx::IDXMovie> movie = owner_.GetMovie();
-  const dx::ComPtr<dx::IDXCast> cast = movie ? FindCast(*movie, castLib) : dx::ComPtr<dx::IDXCast>();
-  const dx::ComPtr<dx::IDXCastMember> found = cast ? FindMember(*cast, member) : dx::ComPtr<dx::IDXCastMember>();
+  const dx::ComPtr<dx::IDXCast> cast = movie ? dx::FindCast(*movie, castLib) : dx::ComPtr<dx::IDXCast>();
+  const dx::ComPtr<dx::IDXCastMember> found = cast ? dx::FindMember(*cast, member) : dx::ComPtr<dx::IDXCastMember>();
   if (!found) return Found::kNoMember;
   const dx::ComPtr<dx::IDXCastMemberMedia> media = found->GetMedia();
   HBITMAP bitmap = nullptr;

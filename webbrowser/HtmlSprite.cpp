@@ -2,6 +2,7 @@
 
 #include "DXArgList.h"
 #include "DXCast.h"
+#include "DXCastLookup.h"
 #include "DXGraphics.h"
 #include "DXMovie.h"
 #include "HintList.h"
@@ -79,8 +80,7 @@ void TTavixHTMLSprite::ApplyAssetToFrame() {
   if (TTavixHTML* member = Member()) FFrame->SetAddressText(member->FAddress);
 }
 
-void TTavixHTMLSprite::ApplyEditMode(bool editMode) {
-  appliedEditMode_ = editMode;
+void TTavixHTMLSprite::EditModeChanged(bool editMode) {
   FFrame->SetEnabled(!editMode);
 }
 
@@ -154,17 +154,9 @@ bool TTavixHTMLSprite::LoadToolbarImages(dx::IDXValue* member, dx::IDXValue* cas
   }
   dx::ComPtr<dx::IDXMovie> movie = GetMovie();
   if (!movie) return false;
-  dx::ComPtr<dx::IDXCast> images;
-  if (cast->GetKind() == dx::vkInteger)
-    images = movie->GetCast(cast->GetInteger());
-  else if (cast->GetKind() == dx::vkString)
-    images = movie->GetCastByName(cast->GetString());
+  dx::ComPtr<dx::IDXCast> images = dx::FindCast(*movie, cast);
   if (!images) return false;
-  dx::ComPtr<dx::IDXCastMember> bitmap;
-  if (member->GetKind() == dx::vkInteger)
-    bitmap = images->GetMember(member->GetInteger());
-  else if (member->GetKind() == dx::vkString)
-    bitmap = images->GetMemberByName(member->GetString());
+  dx::ComPtr<dx::IDXCastMember> bitmap = dx::FindMember(*images, member);
   if (!bitmap) return false;
   dx::ComPtr<dx::IDXCastMemberMedia> media = bitmap->GetMedia();
   if (!media) return false;
@@ -223,27 +215,18 @@ void TTavixHTMLSprite::Notify(int32_t code, int32_t) {
 void TTavixHTMLSprite::WindowChanged(HWND window) {
   FStageWnd = window;
   FFrame->SetBounds(0, 0, Width, Height);
-  ApplyEditMode(EditMode);
   FContainer->MoveToStage(window, SpriteRect, FFrame->Visible());
 }
 
 // Paints nothing: the frame paints itself. Only a moved or resized sprite touches a window.
 void TTavixHTMLSprite::Draw(HDC, const RECT& rect) {
-  if (EditMode != appliedEditMode_) ApplyEditMode(EditMode);
   if (!FFrame->Visible()) return;
   if (FContainer->Follow(rect)) FFrame->SetBounds(0, 0, Width, Height);
 }
 
 void TTavixHTMLSprite::PlayStarted() {
   TDXSprite::PlayStarted();
-  ApplyEditMode(false);
   FFrame->URLsClick();
-}
-
-// The base goes back to edit mode once this returns.
-void TTavixHTMLSprite::PlayStopped() {
-  TDXSprite::PlayStopped();
-  ApplyEditMode(dx::IsAuthoring());
 }
 
 }  // namespace tavix

@@ -30,7 +30,8 @@ class TTavixHTMLSprite final : public dx::TDXSprite {
   void Draw(HDC dc, const RECT& rect) override;
   void WindowChanged(HWND window) override;
   void PlayStarted() override;
-  void PlayStopped() override;
+  // The frame takes input only while the movie plays.
+  void EditModeChanged(bool editMode) override;
 
   // Where new sprites get their browser: the system's control unless a test plug-in puts a double
   // here before making them.
@@ -53,8 +54,6 @@ class TTavixHTMLSprite final : public dx::TDXSprite {
   TTavixHTML* Member();
   void ApplyAssetToFrame();
   void ApplyBarVisibility();
-  // The frame takes input only while the movie plays.
-  void ApplyEditMode(bool editMode);
   bool LoadToolbarImages(dx::IDXValue* member, dx::IDXValue* cast);
   // The scripts' answer for url: true cancels the navigation.
   bool FirePageChanging(const std::string& url);
@@ -62,7 +61,6 @@ class TTavixHTMLSprite final : public dx::TDXSprite {
   std::unique_ptr<dx::DXStageContainer> FContainer;
   std::unique_ptr<TFrameWeb> FFrame;
   HWND FStageWnd = nullptr;
-  bool appliedEditMode_ = true;
 };
 
 }  // namespace tavix
