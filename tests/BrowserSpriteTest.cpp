@@ -614,6 +614,58 @@ TEST_F(SystemBrowserSpriteTest, CommandsADocumentlessControlRefuses) {
   EXPECT_EQ(Get("Title"), "\"\"");
 }
 
+// Past 2,104 characters a file: address overflows the control's URL parsing and ends the host.
+TEST_F(SystemBrowserSpriteTest, AddressesLongerThanTheSystemTakesAreRefusedOnEveryRoad) {
+  const auto address = [](size_t length) { return "file:///C:/" + std::string(length - 11, 'x'); };
+  // A member saved with the longest address its data holds.
+  const std::string stored = address(65535);
+  host::StoredMember data;
+  data.props = {1, 1, 1, 0xFF, 0xFF};
+  data.props.insert(data.props.end(), stored.begin(), stored.end());
+  std::string error;
+  ASSERT_TRUE(session_->NewMember("m1", "TavixWebBrowser", &error)) << error;
+  ASSERT_EQ(session_->Member("m1")->Load(data), dx::dxrOK);
+  ASSERT_TRUE(session_->PutSprite(1, "m1", dx::HostRect{20, 10, 320, 410}, &error)) << error;
+  session_->Event(1, dx::seBeginSprite);
+  session_->Frame();
+  ASSERT_EQ(GetWindowTextLengthA(Part("ComboBox")), 65535);
+  const auto status = [&] {
+    char text[256] = {};
+    SendMessageA(Part("msctls_statusbar32"), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
+    return std::string(text);
+  };
+  const std::string statusBefore = status();
+
+  session_->Play();  // the stored address, at play start
+  tavix::testing::Pump(500);
+  host::StoredMember saved;
+  ASSERT_EQ(session_->Member("m1")->Save(&saved), dx::dxrOK);
+  EXPECT_EQ(saved.props, data.props) << "the stored data keeps it";
+  const std::string playing = address(2084);
+  ASSERT_EQ(Set("Address", "\"" + playing + "\""), dx::dxrOK);  // set while playing
+  tavix::testing::Pump(500);
+  const std::string typed = address(2105);
+  SetWindowTextA(Part("ComboBox"), typed.c_str());
+  SendMessageA(Part("Edit"), WM_KEYDOWN, VK_RETURN, 0);  // Enter in the address box
+  tavix::testing::Pump(500);
+
+  EXPECT_EQ(PageChangings(), 0u);
+  EXPECT_EQ(status(), statusBefore);
+  EXPECT_TRUE(AddressList().empty());
+  EXPECT_EQ(Get("Address"), "\"" + playing + "\"") << "the member keeps its address";
+
+  // The host is alive, and the control takes the longest address the system does.
+  const std::string a = Page("a.html");
+  ASSERT_EQ(Set("Address", "\"" + a + "\""), dx::dxrOK);
+  ASSERT_TRUE(tavix::testing::PumpUntil([&] { return AddressList().size() == 1; }, 20000));
+  EXPECT_EQ(AddressList(), std::vector<std::string>{a});
+  const std::string longest = address(2083);
+  SetWindowTextA(Part("ComboBox"), longest.c_str());
+  SendMessageA(Part("Edit"), WM_KEYDOWN, VK_RETURN, 0);
+  ASSERT_TRUE(tavix::testing::PumpUntil(
+      [&] { return session_->Handlers().Calls().back().args.back() == "\"" + longest + "\""; }, 20000));
+}
+
 TEST_F(SystemBrowserSpriteTest, ASpriteRemovedWithANavigationPendingEndsCleanly) {
   const std::string a = Page("a.html"), b = Page("b.html");
   Sprite(1, a);

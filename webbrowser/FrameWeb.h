@@ -71,7 +71,8 @@ class TFrameWeb final : private BrowserEvents {
   void BtnReloadClick();
   void BtnFindClick();
   void BtnPrintClick();
-  // Navigates to the text of the address box.
+  // Navigates to the text of the address box; an address longer than the system takes raises
+  // EBrowserFailure without reaching the browser.
   void URLsClick();
   // The save-as command of the browser, with the file name as its input when one is given.
   void SaveAs(const std::string* fileName);
@@ -103,7 +104,7 @@ class TFrameWeb final : private BrowserEvents {
   static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK BarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data);
-  LRESULT HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   void CreateBars();
   void CreateToolBar();
