@@ -1,7 +1,7 @@
 // The web-browser sprite on the stand-in stage, over the browser double: the member's properties
 // passed on, Visible and Title, the commands and their failures, SetHint and SetImages, the
 // PageChanging veto on both host roads, the member's notifications, the container following the
-// sprite and the frame following edit mode.
+// sprite and the frame following edit mode, typed into with the session's own keys.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -17,6 +17,7 @@
 #include "FakeBrowser.h"
 #include "HostCast.h"
 #include "HostGC.h"
+#include "RealInput.h"
 #include "StageSession.h"
 #include "TestSupport.h"
 
@@ -477,6 +478,43 @@ TEST_F(BrowserSpriteTest, TheFrameTakesInputOnlyWhileTheMoviePlays) {
   EXPECT_TRUE(IsWindowEnabled(Frame()));
   Image(session_->Stage().Window(), false);
   EXPECT_FALSE(IsWindowEnabled(Frame()));
+}
+
+// With the user's own mouse and keys: a disabled window keeps the focus of its children, and
+// the keys would still reach the address box.
+TEST_F(BrowserSpriteTest, TypingIntoTheAddressBoxNavigatesOnlyWhileTheMoviePlays) {
+  Start(true);
+  FakeBrowserState* browser = Sprite();
+  ASSERT_TRUE(browser);
+  HWND stage = session_->Stage().Window();
+  SetForegroundWindow(GetAncestor(stage, GA_ROOT));
+  session_->Play();
+  ASSERT_EQ(browser->calls, std::vector<std::string>{"Navigate "}) << "the empty box, at play start";
+  HWND edit = Part("Edit");
+  RECT box{};
+  GetWindowRect(edit, &box);
+  const POINT at{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+  MoveCursor(at);
+  SendMouse(MOUSEEVENTF_LEFTDOWN, at);
+  SendMouse(MOUSEEVENTF_LEFTUP, at);
+  PumpUntil([&] { return GetFocus() == edit; });
+  ASSERT_EQ(GetFocus(), edit) << "the box takes a click while playing";
+  // A key and Enter, then a wait for a navigation.
+  const auto type = [&](WORD key) {
+    const size_t before = browser->calls.size();
+    SendKey(key);
+    SendKey(VK_RETURN);
+    PumpUntil([&] { return browser->calls.size() > before; }, 1000);
+  };
+  type('X');
+  EXPECT_EQ(browser->calls, (std::vector<std::string>{"Navigate ", "Navigate x"}));
+
+  session_->Stop();
+  EXPECT_EQ(GetFocus(), stage) << "the focus left the disabled frame";
+  const std::vector<std::string> calls = browser->calls;
+  type('Y');
+  EXPECT_EQ(browser->calls, calls) << "typing while editing navigates nothing";
+  EXPECT_EQ(BoxText(), "x");
 }
 
 TEST_F(BrowserSpriteTest, ANewSpriteIsDrawnDirectlyAndVisibleBeforeItsContainerShows) {

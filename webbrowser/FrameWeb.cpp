@@ -264,8 +264,12 @@ void TFrameWeb::SetBounds(int left, int top, int width, int height) {
   if (window_) MoveWindow(window_, left, top, width, height, TRUE);
 }
 
-void TFrameWeb::SetEnabled(bool enabled) {
-  if (window_) EnableWindow(window_, enabled);
+void TFrameWeb::SetEnabled(bool enabled, HWND focusOut) {
+  if (!window_) return;
+  EnableWindow(window_, enabled);
+  if (enabled) return;
+  const HWND focus = GetFocus();
+  if (focus && (focus == window_ || IsChild(window_, focus))) SetFocus(focusOut);
 }
 
 bool TFrameWeb::Enabled() const { return window_ && IsWindowEnabled(window_); }

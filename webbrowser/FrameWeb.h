@@ -48,7 +48,9 @@ class TFrameWeb final : private BrowserEvents {
   // Null once the window has gone (its parent may be destroyed first).
   HWND Handle() const { return window_; }
   void SetBounds(int left, int top, int width, int height);
-  void SetEnabled(bool enabled);
+  // A disabled frame takes no input: a keyboard focus inside it goes to focusOut (none: nowhere),
+  // since disabling the frame leaves its children's focus where it is.
+  void SetEnabled(bool enabled, HWND focusOut = nullptr);
   bool Enabled() const;
   // The frame's own visibility, whether or not its parent shows.
   void SetVisible(bool visible);

@@ -81,7 +81,7 @@ void TTavixHTMLSprite::ApplyAssetToFrame() {
 }
 
 void TTavixHTMLSprite::EditModeChanged(bool editMode) {
-  FFrame->SetEnabled(!editMode);
+  FFrame->SetEnabled(!editMode, StageWindow);
 }
 
 bool TTavixHTMLSprite::FirePageChanging(const std::string& url) {
