@@ -312,20 +312,25 @@ TEST_F(BrowserSpriteTest, SetHintGivesTheButtonsTheirHintsInOrder) {
   const std::vector<std::string> designed{"Back", "Foward", "Stop", "Home", "Reload", "Find", "Print"};
   for (int b = 0; b < 7; ++b) EXPECT_EQ(Hint(b), designed[b]);
   // The texts as a script builds them with QUOTE; the stand-in's literals have no quote in a string.
+  std::string hundredThousand = "[";
+  for (int i = 0; hundredThousand.size() < 99999; ++i) hundredThousand += "\"" + std::to_string(i % 10) + "\",";
+  hundredThousand.resize(99999);
+  hundredThousand += "]";
   const struct {
-    const char* text;
+    std::string text;
     std::vector<std::string> hints;
   } cases[] = {
       {R"(["a","b"])", {"a", "b", "Stop", "Home", "Reload", "Find", "Print"}},
       {R"(["a, b","c"])", {"a", " b", "c", "Home", "Reload", "Find", "Print"}},
       {R"(["1","2","3","4","5","6","7","8"])", {"1", "2", "3", "4", "5", "6", "7"}},
       {"", {"", "2", "3", "4", "5", "6", "7"}},
+      {hundredThousand, {"0", "1", "2", "3", "4", "5", "6"}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CallWithText("SetHint", c.text), dx::dxrOK) << c.text;
+    EXPECT_EQ(CallWithText("SetHint", c.text), dx::dxrOK) << c.text.substr(0, 40);
     std::vector<std::string> hints;
     for (int b = 0; b < 7; ++b) hints.push_back(Hint(b));
-    EXPECT_EQ(hints, c.hints) << c.text;
+    EXPECT_EQ(hints, c.hints) << c.text.substr(0, 40);
   }
   CallWithText("SetHint", R"(["x"])");
   const auto r = Call("SetHint", {"5"});
