@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "BrowserText.h"
 #include "FakeBrowser.h"
 #include "FrameWeb.h"
+#include "ImportPatch.h"
 
 namespace tavix::testing {
 namespace {
@@ -127,6 +129,34 @@ TEST_F(BrowserFrameTest, ChoosingAnEntryOfTheListNavigatesToIt) {
                reinterpret_cast<LPARAM>(frame_->URLs()));
   EXPECT_EQ(state_->calls.back(), "Navigate file:///C:/a.html");
   EXPECT_EQ(frame_->AddressList(), (Strings{"file:///C:/a.html", "file:///C:/b.html"}));
+}
+
+// A file: address of length characters.
+std::string LongAddress(size_t length) { return "file:///C:/" + std::string(length - 11, 'x'); }
+
+TEST_F(BrowserFrameTest, AnAddressLongerThanTheSystemTakesFailsBeforeItStarts) {
+  Type("file:///C:/a.html");
+  const Strings calls = state_->calls;
+  const Strings asked = asked_;
+  for (const size_t length : {2084u, 2200u, 65535u}) {
+    SCOPED_TRACE(length);
+    const std::string address = LongAddress(length);
+    SetWindowTextA(frame_->URLs(), address.c_str());
+    EXPECT_THROW(frame_->URLsClick(), EBrowserFailure);
+    Type(address);  // from the box, the failure goes no further
+    EXPECT_EQ(state_->calls, calls) << "the browser never sees it";
+    EXPECT_EQ(asked_, asked) << "no PageChanging";
+    EXPECT_EQ(frame_->AddressText(), address) << "the box keeps it";
+    EXPECT_EQ(frame_->AddressList(), Strings{"file:///C:/a.html"});
+  }
+  // Nothing was started: the next link does not enter the list.
+  EXPECT_FALSE(state_->Report(L"file:///C:/link.html"));
+  EXPECT_EQ(frame_->AddressList(), Strings{"file:///C:/a.html"});
+
+  const std::string longest = LongAddress(2083);
+  Type(longest);
+  EXPECT_EQ(state_->calls.back(), "Navigate " + longest);
+  EXPECT_EQ(frame_->AddressList(), (Strings{longest, "file:///C:/a.html"}));
 }
 
 TEST_F(BrowserFrameTest, OtherKeysInTheBoxDoNotNavigate) {
@@ -371,6 +401,36 @@ TEST_F(BrowserFrameTest, AHandlerMayDestroyTheFrameOrItsParentDuringTheEvent) {
   SetWindowTextA(frame_->URLs(), "file:///C:/a.html");
   SendMessageA(edit, WM_KEYDOWN, VK_RETURN, 0);
   EXPECT_EQ(frame_, nullptr);
+}
+
+// The windows whose last message reached the default window procedure.
+std::vector<HWND> gDefaultEnds;
+LRESULT WINAPI RecordDefaultEnd(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCDESTROY) gDefaultEnds.push_back(window);
+  // Not through this program's imports, which lead here while the patch lives.
+  using Proc = LRESULT(WINAPI*)(HWND, UINT, WPARAM, LPARAM);
+  static const auto system = reinterpret_cast<Proc>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "DefWindowProcA")));
+  return system(window, message, wParam, lParam);
+}
+
+TEST_F(BrowserFrameTest, TheFramesWindowEndsWithTheDefaultCleanUp) {
+  for (const bool parentFirst : {false, true}) {
+    SCOPED_TRACE(parentFirst ? "parent destroyed first" : "frame destroyed");
+    TearDown();
+    SetUp();
+    const HWND window = frame_->Handle();
+    gDefaultEnds.clear();
+    {
+      testing_support::ImportPatch patch(GetModuleHandleA(nullptr), "user32.dll", "DefWindowProcA",
+                                         reinterpret_cast<void*>(&RecordDefaultEnd));
+      ASSERT_TRUE(patch.Applied());
+      if (parentFirst) DestroyWindow(parent_);
+      frame_.reset();
+    }
+    EXPECT_NE(std::find(gDefaultEnds.begin(), gDefaultEnds.end(), window), gDefaultEnds.end());
+    EXPECT_EQ(std::find(gDefaultEnds.begin(), gDefaultEnds.end(), nullptr), gDefaultEnds.end()) << "no window";
+  }
 }
 
 TEST_F(BrowserFrameTest, FramesComeAndGoInAnyOrder) {

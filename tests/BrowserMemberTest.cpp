@@ -10,6 +10,7 @@
 #include "HostGC.h"
 #include "PageCommand.h"
 #include "MemberFixture.h"
+#include "ThumbnailWord.h"
 #include "XtraMember.h"
 
 using namespace testing_support;
@@ -209,12 +210,6 @@ TEST_F(BrowserMemberTest, InvokeNamesTheMembersCastMember) {
 }
 
 TEST_F(BrowserMemberTest, TheThumbnailIsTheBitmapUnstretchedWithTheWordCentred) {
-  host::HostBitmap bitmap(80, 60);
-  ASSERT_TRUE(bitmap.Ready());
-  dx::ComPtr<host::HostGC> gc(new host::HostGC(bitmap.DC(), nullptr));
-  const dx::HostRect rect{0, 0, 59, 79};  // top, left, bottom, right
-  ASSERT_EQ(member_->Asset()->DrawThumbnail(gc.Get(), &rect), dx::dxrOK);
-
   // The picture as the plug-in carries it, to compare away from the word.
   HBITMAP picture = LoadBitmapA(GetModuleHandleA("TavixWebBrowser.x32"), MAKEINTRESOURCEA(101));
   ASSERT_TRUE(picture);
@@ -222,22 +217,34 @@ TEST_F(BrowserMemberTest, TheThumbnailIsTheBitmapUnstretchedWithTheWordCentred) 
   GetObjectA(picture, sizeof size, &size);
   EXPECT_EQ(size.bmWidth, 80);
   EXPECT_EQ(size.bmHeight, 60);
-  HDC dc = CreateCompatibleDC(bitmap.DC());
-  HGDIOBJ old = SelectObject(dc, picture);
-  for (POINT p : {POINT{0, 0}, POINT{79, 0}, POINT{0, 59}, POINT{79, 59}, POINT{5, 11}, POINT{40, 56}, POINT{70, 3}})
-    EXPECT_EQ(bitmap.Pixel(p.x, p.y), GetPixel(dc, p.x, p.y)) << p.x << "," << p.y;
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  DeleteObject(picture);
+  HDC pictureDC = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(pictureDC, picture);
 
-  int word = 0;
-  for (int y = 22; y < 38; ++y)
-    for (int x = 20; x < 60; ++x) word += bitmap.Pixel(x, y) == RGB(250, 250, 250);
-  EXPECT_GT(word, 10) << "the word in the text colour at the centre";
-  int corner = 0;
-  for (int y = 0; y < 10; ++y)
-    for (int x = 0; x < 20; ++x) corner += bitmap.Pixel(x, y) == RGB(250, 250, 250);
-  EXPECT_EQ(corner, 0) << "not the base's word at the top left";
+  // Whatever background mode the host's context is in.
+  for (const int mode : {OPAQUE, TRANSPARENT}) {
+    SCOPED_TRACE(mode == OPAQUE ? "opaque context" : "transparent context");
+    host::HostBitmap bitmap(80, 60);
+    ASSERT_TRUE(bitmap.Ready());
+    SetBkMode(bitmap.DC(), mode);
+    dx::ComPtr<host::HostGC> gc(new host::HostGC(bitmap.DC(), nullptr));
+    const dx::HostRect rect{0, 0, 59, 79};  // top, left, bottom, right
+    ASSERT_EQ(member_->Asset()->DrawThumbnail(gc.Get(), &rect), dx::dxrOK);
+    if (mode == OPAQUE) bitmap.Save("..\\browser-member-thumbnail.bmp");  // beside the build's folders
+
+    for (POINT p : {POINT{0, 0}, POINT{79, 0}, POINT{0, 59}, POINT{79, 59}, POINT{5, 11}, POINT{40, 56}, POINT{70, 3}})
+      EXPECT_EQ(bitmap.Pixel(p.x, p.y), GetPixel(pictureDC, p.x, p.y)) << p.x << "," << p.y;
+    // The page, below the picture's own near-white address field.
+    const ThumbnailWord word = MeasureThumbnailWord(bitmap, RECT{1, 16, 79, 55}, RGB(250, 250, 250));
+    EXPECT_GT(word.strokes, 10) << "the word in the text colour";
+    EXPECT_GT(word.contrast, 100) << "the word reads against the picture around its strokes";
+    EXPECT_TRUE(word.extent.left >= 20 && word.extent.right <= 60 && word.extent.top >= 20 && word.extent.bottom <= 40)
+        << "centred, not the base's word at the top left: " << word.extent.left << "," << word.extent.top << " - "
+        << word.extent.right << "," << word.extent.bottom;
+    EXPECT_EQ(GetBkMode(bitmap.DC()), mode);
+  }
+  SelectObject(pictureDC, old);
+  DeleteDC(pictureDC);
+  DeleteObject(picture);
 }
 
 TEST_F(BrowserMemberTest, AMemberMadeWhileAuthoringPrintsTheFileVersion) {

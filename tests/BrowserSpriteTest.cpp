@@ -1,7 +1,7 @@
 // The web-browser sprite on the stand-in stage, over the browser double: the member's properties
 // passed on, Visible and Title, the commands and their failures, SetHint and SetImages, the
 // PageChanging veto on both host roads, the member's notifications, the container following the
-// sprite and the frame following edit mode.
+// sprite and the frame following edit mode, typed into with the session's own keys.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -17,6 +17,7 @@
 #include "FakeBrowser.h"
 #include "HostCast.h"
 #include "HostGC.h"
+#include "RealInput.h"
 #include "StageSession.h"
 #include "TestSupport.h"
 
@@ -311,20 +312,25 @@ TEST_F(BrowserSpriteTest, SetHintGivesTheButtonsTheirHintsInOrder) {
   const std::vector<std::string> designed{"Back", "Foward", "Stop", "Home", "Reload", "Find", "Print"};
   for (int b = 0; b < 7; ++b) EXPECT_EQ(Hint(b), designed[b]);
   // The texts as a script builds them with QUOTE; the stand-in's literals have no quote in a string.
+  std::string hundredThousand = "[";
+  for (int i = 0; hundredThousand.size() < 99999; ++i) hundredThousand += "\"" + std::to_string(i % 10) + "\",";
+  hundredThousand.resize(99999);
+  hundredThousand += "]";
   const struct {
-    const char* text;
+    std::string text;
     std::vector<std::string> hints;
   } cases[] = {
       {R"(["a","b"])", {"a", "b", "Stop", "Home", "Reload", "Find", "Print"}},
       {R"(["a, b","c"])", {"a", " b", "c", "Home", "Reload", "Find", "Print"}},
       {R"(["1","2","3","4","5","6","7","8"])", {"1", "2", "3", "4", "5", "6", "7"}},
       {"", {"", "2", "3", "4", "5", "6", "7"}},
+      {hundredThousand, {"0", "1", "2", "3", "4", "5", "6"}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CallWithText("SetHint", c.text), dx::dxrOK) << c.text;
+    EXPECT_EQ(CallWithText("SetHint", c.text), dx::dxrOK) << c.text.substr(0, 40);
     std::vector<std::string> hints;
     for (int b = 0; b < 7; ++b) hints.push_back(Hint(b));
-    EXPECT_EQ(hints, c.hints) << c.text;
+    EXPECT_EQ(hints, c.hints) << c.text.substr(0, 40);
   }
   CallWithText("SetHint", R"(["x"])");
   const auto r = Call("SetHint", {"5"});
@@ -479,6 +485,43 @@ TEST_F(BrowserSpriteTest, TheFrameTakesInputOnlyWhileTheMoviePlays) {
   EXPECT_FALSE(IsWindowEnabled(Frame()));
 }
 
+// With the user's own mouse and keys: a disabled window keeps the focus of its children, and
+// the keys would still reach the address box.
+TEST_F(BrowserSpriteTest, TypingIntoTheAddressBoxNavigatesOnlyWhileTheMoviePlays) {
+  Start(true);
+  FakeBrowserState* browser = Sprite();
+  ASSERT_TRUE(browser);
+  HWND stage = session_->Stage().Window();
+  SetForegroundWindow(GetAncestor(stage, GA_ROOT));
+  session_->Play();
+  ASSERT_EQ(browser->calls, std::vector<std::string>{"Navigate "}) << "the empty box, at play start";
+  HWND edit = Part("Edit");
+  RECT box{};
+  GetWindowRect(edit, &box);
+  const POINT at{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+  MoveCursor(at);
+  SendMouse(MOUSEEVENTF_LEFTDOWN, at);
+  SendMouse(MOUSEEVENTF_LEFTUP, at);
+  PumpUntil([&] { return GetFocus() == edit; });
+  ASSERT_EQ(GetFocus(), edit) << "the box takes a click while playing";
+  // A key and Enter, then a wait for a navigation.
+  const auto type = [&](WORD key) {
+    const size_t before = browser->calls.size();
+    SendKey(key);
+    SendKey(VK_RETURN);
+    PumpUntil([&] { return browser->calls.size() > before; }, 1000);
+  };
+  type('X');
+  EXPECT_EQ(browser->calls, (std::vector<std::string>{"Navigate ", "Navigate x"}));
+
+  session_->Stop();
+  EXPECT_EQ(GetFocus(), stage) << "the focus left the disabled frame";
+  const std::vector<std::string> calls = browser->calls;
+  type('Y');
+  EXPECT_EQ(browser->calls, calls) << "typing while editing navigates nothing";
+  EXPECT_EQ(BoxText(), "x");
+}
+
 TEST_F(BrowserSpriteTest, ANewSpriteIsDrawnDirectlyAndVisibleBeforeItsContainerShows) {
   std::string error;
   ASSERT_TRUE(session_->NewMember("m1", "TavixWebBrowser", &error)) << error;
@@ -612,6 +655,58 @@ TEST_F(SystemBrowserSpriteTest, CommandsADocumentlessControlRefuses) {
   }
   EXPECT_EQ(Call("Save", {"\"" + folder_.File("saved.htm") + "\""}).value, "0");
   EXPECT_EQ(Get("Title"), "\"\"");
+}
+
+// Past 2,104 characters a file: address overflows the control's URL parsing and ends the host.
+TEST_F(SystemBrowserSpriteTest, AddressesLongerThanTheSystemTakesAreRefusedOnEveryRoad) {
+  const auto address = [](size_t length) { return "file:///C:/" + std::string(length - 11, 'x'); };
+  // A member saved with the longest address its data holds.
+  const std::string stored = address(65535);
+  host::StoredMember data;
+  data.props = {1, 1, 1, 0xFF, 0xFF};
+  data.props.insert(data.props.end(), stored.begin(), stored.end());
+  std::string error;
+  ASSERT_TRUE(session_->NewMember("m1", "TavixWebBrowser", &error)) << error;
+  ASSERT_EQ(session_->Member("m1")->Load(data), dx::dxrOK);
+  ASSERT_TRUE(session_->PutSprite(1, "m1", dx::HostRect{20, 10, 320, 410}, &error)) << error;
+  session_->Event(1, dx::seBeginSprite);
+  session_->Frame();
+  ASSERT_EQ(GetWindowTextLengthA(Part("ComboBox")), 65535);
+  const auto status = [&] {
+    char text[256] = {};
+    SendMessageA(Part("msctls_statusbar32"), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
+    return std::string(text);
+  };
+  const std::string statusBefore = status();
+
+  session_->Play();  // the stored address, at play start
+  tavix::testing::Pump(500);
+  host::StoredMember saved;
+  ASSERT_EQ(session_->Member("m1")->Save(&saved), dx::dxrOK);
+  EXPECT_EQ(saved.props, data.props) << "the stored data keeps it";
+  const std::string playing = address(2084);
+  ASSERT_EQ(Set("Address", "\"" + playing + "\""), dx::dxrOK);  // set while playing
+  tavix::testing::Pump(500);
+  const std::string typed = address(2105);
+  SetWindowTextA(Part("ComboBox"), typed.c_str());
+  SendMessageA(Part("Edit"), WM_KEYDOWN, VK_RETURN, 0);  // Enter in the address box
+  tavix::testing::Pump(500);
+
+  EXPECT_EQ(PageChangings(), 0u);
+  EXPECT_EQ(status(), statusBefore);
+  EXPECT_TRUE(AddressList().empty());
+  EXPECT_EQ(Get("Address"), "\"" + playing + "\"") << "the member keeps its address";
+
+  // The host is alive, and the control takes the longest address the system does.
+  const std::string a = Page("a.html");
+  ASSERT_EQ(Set("Address", "\"" + a + "\""), dx::dxrOK);
+  ASSERT_TRUE(tavix::testing::PumpUntil([&] { return AddressList().size() == 1; }, 20000));
+  EXPECT_EQ(AddressList(), std::vector<std::string>{a});
+  const std::string longest = address(2083);
+  SetWindowTextA(Part("ComboBox"), longest.c_str());
+  SendMessageA(Part("Edit"), WM_KEYDOWN, VK_RETURN, 0);
+  ASSERT_TRUE(tavix::testing::PumpUntil(
+      [&] { return session_->Handlers().Calls().back().args.back() == "\"" + longest + "\""; }, 20000));
 }
 
 TEST_F(SystemBrowserSpriteTest, ASpriteRemovedWithANavigationPendingEndsCleanly) {

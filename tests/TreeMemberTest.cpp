@@ -14,6 +14,7 @@
 #include "PageCommand.h"
 #include "RegistryTranscript.h"
 #include "MemberFixture.h"
+#include "ThumbnailWord.h"
 #include "XtraMember.h"
 
 using namespace testing_support;
@@ -238,20 +239,23 @@ TEST_F(TreeMemberTest, InvokeNamesItsCastMemberAndWithoutOneStillSucceeds) {
 }
 
 TEST_F(TreeMemberTest, TheThumbnailIsThePictureWithTheBrandWordInTheMiddle) {
-  host::HostBitmap bitmap(host::kThumbnailWidth, host::kThumbnailHeight);
-  ASSERT_EQ(member_->DrawThumbnail(bitmap), dx::dxrOK);
-  bitmap.Save("..\\tree-member-thumbnail.bmp");  // beside the build's folders, not among the plug-ins
-  EXPECT_EQ(bitmap.Pixel(0, 0), RGB(120, 140, 170)) << "the picture's frame";
-  EXPECT_EQ(bitmap.Pixel(2, 2), RGB(40, 52, 72)) << "its background";
-  int word = 0, wordOutsideMiddle = 0;
-  for (int y = 0; y < host::kThumbnailHeight; ++y)
-    for (int x = 0; x < host::kThumbnailWidth; ++x)
-      if (bitmap.Pixel(x, y) == RGB(250, 250, 250)) {
-        ++word;
-        wordOutsideMiddle += y < 12 || y > 36 || x < 8 || x > 56;
-      }
-  EXPECT_GT(word, 20);
-  EXPECT_EQ(wordOutsideMiddle, 0);
+  // Whatever background mode the host's context is in.
+  for (const int mode : {OPAQUE, TRANSPARENT}) {
+    SCOPED_TRACE(mode == OPAQUE ? "opaque context" : "transparent context");
+    host::HostBitmap bitmap(host::kThumbnailWidth, host::kThumbnailHeight);
+    SetBkMode(bitmap.DC(), mode);
+    ASSERT_EQ(member_->DrawThumbnail(bitmap), dx::dxrOK);
+    if (mode == OPAQUE) bitmap.Save("..\\tree-member-thumbnail.bmp");  // beside the build's folders, not among the plug-ins
+    EXPECT_EQ(bitmap.Pixel(0, 0), RGB(120, 140, 170)) << "the picture's frame";
+    EXPECT_EQ(bitmap.Pixel(2, 2), RGB(40, 52, 72)) << "its background";
+    const ThumbnailWord word = MeasureThumbnailWord(
+        bitmap, RECT{1, 1, host::kThumbnailWidth - 1, host::kThumbnailHeight - 1}, RGB(250, 250, 250));
+    EXPECT_GT(word.strokes, 20);
+    EXPECT_GT(word.contrast, 100) << "the word reads against the picture around its strokes";
+    EXPECT_TRUE(word.extent.left >= 8 && word.extent.right <= 57 && word.extent.top >= 12 && word.extent.bottom <= 37)
+        << "in the middle: " << word.extent.left << "," << word.extent.top << " - " << word.extent.right << ","
+        << word.extent.bottom;
+  }
 }
 
 // The member, sprite and page entries as recorded: names, capabilities, the icon, the page's

@@ -48,36 +48,6 @@ const MemberProperty* FindMemberProperty(int32_t symbol) {
   return nullptr;
 }
 
-// A bitmap resource and a memory context it is selected into, released together.
-class ResourceBitmap {
- public:
-  ResourceBitmap(HMODULE module, int id, HDC like)
-      : bitmap_(static_cast<HBITMAP>(LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))),
-        dc_(bitmap_ ? CreateCompatibleDC(like) : nullptr),
-        old_(dc_ ? SelectObject(dc_, bitmap_) : nullptr) {
-    if (bitmap_) GetObjectA(bitmap_, sizeof size_, &size_);
-  }
-  ~ResourceBitmap() {
-    if (dc_) {
-      SelectObject(dc_, old_);
-      DeleteDC(dc_);
-    }
-    if (bitmap_) DeleteObject(bitmap_);
-  }
-  ResourceBitmap(const ResourceBitmap&) = delete;
-  ResourceBitmap& operator=(const ResourceBitmap&) = delete;
-
-  HDC Dc() const { return dc_; }
-  int Width() const { return size_.bmWidth; }
-  int Height() const { return size_.bmHeight; }
-
- private:
-  HBITMAP bitmap_;
-  HDC dc_;
-  HGDIOBJ old_;
-  BITMAP size_{};
-};
-
 }  // namespace
 
 void TavixTreeView::GetAssetInfo(TDXAssetInfo& info) {
@@ -163,16 +133,7 @@ void TavixTreeView::SetProp(int32_t symbol, IDXValue* value, bool& handled) {
   NotifySprites(NotifyApplyAll, 0);
 }
 
-void TavixTreeView::DrawThumbnail(HDC dc, const DXRect& rect) {
-  {
-    ResourceBitmap picture(DXModuleHandle(), kThumbnailBitmap, dc);
-    if (picture.Dc())
-      StretchBlt(dc, rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1, picture.Dc(), 0, 0,
-                 picture.Width(), picture.Height(), SRCCOPY);
-  }
-  SetTextColor(dc, RGB(250, 250, 250));
-  RECT box = {rect.left, rect.top, rect.right, rect.bottom};
-  DrawTextA(dc, "Tavix", 5, &box, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
-}
+// The base's word at the corner is not drawn.
+void TavixTreeView::DrawThumbnail(HDC dc, const DXRect& rect) { DrawPictureThumbnail(dc, rect, kThumbnailBitmap); }
 
 }  // namespace tavix

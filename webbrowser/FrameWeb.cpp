@@ -15,6 +15,9 @@ constexpr char kFrameClass[] = "TavixWebBrowserFrame";
 constexpr char kBarClass[] = "TavixWebBrowserBar";
 constexpr int kButtonSize = 24;
 constexpr COLORREF kTransparent = RGB(255, 0, 255);
+// The system's longest URL (INTERNET_MAX_URL_LENGTH less its terminating null). The control's URL
+// parsing overflows its stack on a longer file: address (from 2,105 characters under Wine).
+constexpr size_t kLongestAddress = 2083;
 
 HINSTANCE ThisModule() {
   static const char anchor = 0;
@@ -261,8 +264,12 @@ void TFrameWeb::SetBounds(int left, int top, int width, int height) {
   if (window_) MoveWindow(window_, left, top, width, height, TRUE);
 }
 
-void TFrameWeb::SetEnabled(bool enabled) {
-  if (window_) EnableWindow(window_, enabled);
+void TFrameWeb::SetEnabled(bool enabled, HWND focusOut) {
+  if (!window_) return;
+  EnableWindow(window_, enabled);
+  if (enabled) return;
+  const HWND focus = GetFocus();
+  if (focus && (focus == window_ || IsChild(window_, focus))) SetFocus(focusOut);
 }
 
 bool TFrameWeb::Enabled() const { return window_ && IsWindowEnabled(window_); }
@@ -344,11 +351,15 @@ bool TFrameWeb::Save(const std::string& fileName) {
 
 std::string TFrameWeb::Title() { return ToAnsi(WebBrowser().LocationName()); }
 
-// The flag is set before the call: the browser may report the navigation inside it.
+// The flag is set before the call: the browser may report the navigation inside it. An address
+// longer than the system takes fails before anything starts: no PageChanging, the box and the
+// list as they are.
 void TFrameWeb::NavigateToAddress() {
+  const WideText address = ToWide(AddressText());
+  if (address.size() > kLongestAddress) throw EBrowserFailure(E_INVALIDARG);
   addressTyped_ = true;
   const std::weak_ptr<char> alive = alive_;
-  const HRESULT status = WebBrowser().Navigate(ToWide(AddressText()));
+  const HRESULT status = WebBrowser().Navigate(address);
   if (alive.expired()) return;
   Check(status);
 }
@@ -443,7 +454,7 @@ void TFrameWeb::Forget() {
   window_ = coolBar_ = toolBar_ = addressBar_ = urls_ = statusBar_ = browserArea_ = addressTip_ = nullptr;
 }
 
-LRESULT TFrameWeb::HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TFrameWeb::HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE:
       Layout();
@@ -463,13 +474,14 @@ LRESULT TFrameWeb::HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam
       CloseBrowser();
       break;
     case WM_NCDESTROY:
-      SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+      SetWindowLongPtrA(window, GWLP_USERDATA, 0);
       Forget();
       break;
     default:
       break;
   }
-  return DefWindowProcA(window_, message, wParam, lParam);
+  // The message's own window: by the last message the frame has forgotten its handles.
+  return DefWindowProcA(window, message, wParam, lParam);
 }
 
 // Nothing thrown in a handler may reach the system: a failing command from a button or the
@@ -482,7 +494,7 @@ LRESULT CALLBACK TFrameWeb::FrameProc(HWND window, UINT message, WPARAM wParam, 
   }
   auto* frame = reinterpret_cast<TFrameWeb*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (!frame) return DefWindowProcA(window, message, wParam, lParam);
-  return dx::GuardedValue<LRESULT>(0, [&] { return frame->HandleFrameMessage(message, wParam, lParam); });
+  return dx::GuardedValue<LRESULT>(0, [&] { return frame->HandleFrameMessage(window, message, wParam, lParam); });
 }
 
 // The address bar (and the browser's host window, which has no frame and does nothing).
@@ -490,7 +502,7 @@ LRESULT CALLBACK TFrameWeb::BarProc(HWND window, UINT message, WPARAM wParam, LP
   auto* frame = reinterpret_cast<TFrameWeb*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (frame && (message == WM_COMMAND || message == WM_SIZE)) {
     return dx::GuardedValue<LRESULT>(0, [&] {
-      if (message == WM_COMMAND) return frame->HandleFrameMessage(message, wParam, lParam);
+      if (message == WM_COMMAND) return frame->HandleFrameMessage(window, message, wParam, lParam);
       frame->AddressBarResize();
       return LRESULT{0};
     });

@@ -48,7 +48,9 @@ class TFrameWeb final : private BrowserEvents {
   // Null once the window has gone (its parent may be destroyed first).
   HWND Handle() const { return window_; }
   void SetBounds(int left, int top, int width, int height);
-  void SetEnabled(bool enabled);
+  // A disabled frame takes no input: a keyboard focus inside it goes to focusOut (none: nowhere),
+  // since disabling the frame leaves its children's focus where it is.
+  void SetEnabled(bool enabled, HWND focusOut = nullptr);
   bool Enabled() const;
   // The frame's own visibility, whether or not its parent shows.
   void SetVisible(bool visible);
@@ -71,7 +73,8 @@ class TFrameWeb final : private BrowserEvents {
   void BtnReloadClick();
   void BtnFindClick();
   void BtnPrintClick();
-  // Navigates to the text of the address box.
+  // Navigates to the text of the address box; an address longer than the system takes raises
+  // EBrowserFailure without reaching the browser.
   void URLsClick();
   // The save-as command of the browser, with the file name as its input when one is given.
   void SaveAs(const std::string* fileName);
@@ -103,7 +106,7 @@ class TFrameWeb final : private BrowserEvents {
   static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK BarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data);
-  LRESULT HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   void CreateBars();
   void CreateToolBar();

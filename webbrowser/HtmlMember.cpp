@@ -6,7 +6,6 @@
 #include "HtmlResources.h"
 #include "HtmlSprite.h"
 #include "HtmlSymbols.h"
-#include "MemoryBitmap.h"
 
 namespace tavix {
 
@@ -110,17 +109,7 @@ void TTavixHTML::SetProp(int32_t symbol, dx::IDXValue* value, bool& handled) {
   NotifySprites(row->code, 0);
 }
 
-// The bitmap over the rectangle taken as inclusive (one pixel wider and higher than its own
-// size), the brand word centred on it; the base's word at the corner is not drawn.
-void TTavixHTML::DrawThumbnail(HDC dc, const dx::DXRect& rect) {
-  MemoryBitmap picture(dc, LoadBitmapA(dx::DXModuleHandle(), MAKEINTRESOURCEA(IDB_THUMBNAIL)));
-  BITMAP size{};
-  if (picture.DC() && GetObjectA(picture.Bitmap(), sizeof size, &size))
-    StretchBlt(dc, rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1, picture.DC(), 0, 0,
-               size.bmWidth, size.bmHeight, SRCCOPY);
-  SetTextColor(dc, RGB(250, 250, 250));
-  RECT area{rect.left, rect.top, rect.right, rect.bottom};
-  DrawTextA(dc, "Tavix", 5, &area, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
-}
+// The base's word at the corner is not drawn.
+void TTavixHTML::DrawThumbnail(HDC dc, const dx::DXRect& rect) { DrawPictureThumbnail(dc, rect, IDB_THUMBNAIL); }
 
 }  // namespace tavix

@@ -81,7 +81,7 @@ void TTavixHTMLSprite::ApplyAssetToFrame() {
 }
 
 void TTavixHTMLSprite::EditModeChanged(bool editMode) {
-  FFrame->SetEnabled(!editMode);
+  FFrame->SetEnabled(!editMode, StageWindow);
 }
 
 bool TTavixHTMLSprite::FirePageChanging(const std::string& url) {
@@ -138,8 +138,8 @@ void TTavixHTMLSprite::CallFunction(int32_t symbol, dx::IDXArgList* args, dx::ID
 }
 
 void TTavixHTMLSprite::SetHint(dx::IDXArgList* args, dx::IDXValue*) {
-  const std::vector<std::string> items = ParseHintList(args->Item(0)->GetString());
-  for (size_t i = 0; i < items.size() && i < kFrameButtonCount; ++i) FFrame->SetHint(static_cast<FrameButton>(i), items[i]);
+  const std::vector<std::string> items = ParseHintList(args->Item(0)->GetString(), kFrameButtonCount);
+  for (size_t i = 0; i < items.size(); ++i) FFrame->SetHint(static_cast<FrameButton>(i), items[i]);
 }
 
 void TTavixHTMLSprite::SetImages(dx::IDXArgList* args, dx::IDXValue* result) {

@@ -27,4 +27,28 @@ TEST(HintList, ItemsAreCutAtEveryCommaAndKeepTheirBlanks) {
   for (const auto& c : cases) EXPECT_EQ(tavix::ParseHintList(c.text), c.items) << c.text;
 }
 
+// The sprite keeps seven; a long list gives the same first items as a short one.
+TEST(HintList, StopsAfterTheItemsAskedFor) {
+  std::string hundredThousand = "[";
+  while (hundredThousand.size() < 99999) hundredThousand += "\"x\",";
+  hundredThousand.resize(99999);
+  hundredThousand += "]";
+  const struct {
+    std::string text;
+    size_t most;
+    Items items;
+  } cases[] = {
+      {"[\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\"]", 7, {"1", "2", "3", "4", "5", "6", "7"}},
+      {"[\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"]", 7, {"1", "2", "3", "4", "5", "6", "7"}},
+      {"[\"a\",\"b\"]", 7, {"a", "b"}},
+      {"[\"a\",\"b\"]", 1, {"a"}},
+      {"[,,]", 2, {"", ""}},
+      {"", 7, {""}},
+      {"[\"a\"]", 0, {}},
+      {hundredThousand, 7, {"x", "x", "x", "x", "x", "x", "x"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(tavix::ParseHintList(c.text, c.most), c.items) << c.text.substr(0, 40) << " " << c.most;
+  EXPECT_EQ(tavix::ParseHintList(hundredThousand).size(), 25000u) << "every comma splits";
+}
+
 }  // namespace

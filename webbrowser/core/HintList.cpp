@@ -1,17 +1,24 @@
 #include "HintList.h"
 
-#include "Str_.h"
-
 namespace tavix {
 
-std::vector<std::string> ParseHintList(const std::string& text) {
-  const int32_t length = static_cast<int32_t>(text.size());
-  const std::string inner = length < 3 ? std::string() : dx::StrSafeCopy(text, 2, length - 2);
-  const int32_t commas = dx::StrCountOf(inner, ",");
+std::vector<std::string> ParseHintList(const std::string& text, size_t maxItems) {
   std::vector<std::string> items;
-  items.reserve(static_cast<size_t>(commas) + 1);
-  for (int32_t i = 1; i <= commas + 1; ++i)
-    items.push_back(dx::StrReplaceAll(dx::StrGetField(inner, ",", i), "\"", ""));
+  if (maxItems == 0) return items;
+  // The first and the last characters are dropped, whatever they are.
+  const size_t end = text.size() < 3 ? 0 : text.size() - 1;
+  std::string item;
+  for (size_t at = end == 0 ? 0 : 1; at < end; ++at) {
+    const char c = text[at];
+    if (c == ',') {
+      items.push_back(std::move(item));
+      item.clear();
+      if (items.size() == maxItems) return items;
+    } else if (c != '"') {
+      item += c;
+    }
+  }
+  items.push_back(std::move(item));
   return items;
 }
 
