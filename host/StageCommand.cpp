@@ -65,7 +65,9 @@ class Runner {
     if (c == "member") return session_.NewMember(w[0], w.size() > 1 ? w[1] : "", error);
     if (c == "mset") {
       XtraMember* member = session_.Member(w[0]);
-      return member && Answer(member->SetProp(w[1], w[2]), w[1], error);
+      if (member) return Answer(member->SetProp(w[1], w[2]), w[1], error);
+      *error = "no member " + w[0] + " (its member line failed)";
+      return false;
     }
     if (c == "sprite") return session_.PutSprite(ch, w[1], Rect(w, 2), error);
     if (c == "move") return session_.MoveSprite(ch, Rect(w, 1)), true;
