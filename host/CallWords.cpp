@@ -15,13 +15,13 @@ bool SplitWords(const std::string& line, std::vector<std::string>* words, std::v
   if (quoted) quoted->clear();
   std::string word;
   bool inWord = false;
-  // Whether the word opened with a double quote, and how many pieces (quoted runs, characters)
-  // it is made of: one piece opened by a quote is a word written whole in double quotes.
+  // Whether the word opened with a double quote, and of how many stretches (a quoted run, a
+  // character) it is made: one stretch opened by a quote is a word written whole in double quotes.
   bool opensQuoted = false;
-  size_t pieces = 0;
+  size_t stretches = 0;
   auto finish = [&] {
     words->push_back(word);
-    if (quoted) quoted->push_back(opensQuoted && pieces == 1);
+    if (quoted) quoted->push_back(opensQuoted && stretches == 1);
   };
   for (size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
@@ -33,10 +33,10 @@ bool SplitWords(const std::string& line, std::vector<std::string>* words, std::v
     }
     if (!inWord) {
       opensQuoted = c == '"';
-      pieces = 0;
+      stretches = 0;
     }
     inWord = true;
-    ++pieces;
+    ++stretches;
     if (c == '\\') {
       if (i + 1 < line.size()) word += line[++i];
     } else if (c == '\'') {
