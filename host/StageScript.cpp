@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <set>
@@ -116,17 +116,24 @@ constexpr long long kMost = std::numeric_limits<int32_t>::max();
 constexpr long long kLeast = std::numeric_limits<int32_t>::min();
 const NumberSlot kNumbers[] = {
     {"CH", 1, 32767},  // what a sprite reference holds
-    {"N", 1, kMost},  {"MS", 0, kMost}, {"L", kLeast, kMost},   {"T", kLeast, kMost},
-    {"R", kLeast, kMost},   {"B", kLeast, kMost},   {"X", kLeast, kMost},   {"Y", kLeast, kMost},
-    {"X1", kLeast, kMost},  {"Y1", kLeast, kMost},  {"X2", kLeast, kMost},  {"Y2", kLeast, kMost},
-    {"CODE", kLeast, kMost}, {"H", kLeast, kMost},  {"V", kLeast, kMost},   {"KEY", kLeast, kMost},
-    {"MODIFIERS", kLeast, kMost}, {"CHAR", kLeast, kMost},
+    {"N", 1, kMost},
+    {"MS", 0, kMost},
 };
+// Coordinates and event fields: any 32-bit number.
+const char* const kAnyNumbers[] = {"L", "T", "R", "B", "X", "Y", "X1", "Y1", "X2", "Y2",
+                                   "CODE", "H", "V", "KEY", "MODIFIERS", "CHAR"};
 
-const NumberSlot* NumberSlotOf(const std::string& name) {
+// The slot's range; false for a slot that holds no number.
+bool NumberRange(const std::string& slot, long long* least, long long* most) {
   for (const NumberSlot& n : kNumbers)
-    if (name == n.name) return &n;
-  return nullptr;
+    if (slot == n.name) {
+      *least = n.least;
+      *most = n.most;
+      return true;
+    }
+  *least = kLeast;
+  *most = kMost;
+  return std::find(std::begin(kAnyNumbers), std::end(kAnyNumbers), slot) != std::end(kAnyNumbers);
 }
 
 bool WholeNumber(const std::string& word, long long least, long long most, long long* out) {
@@ -184,7 +191,7 @@ class Checker {
       }
       line->words.push_back(word);
     }
-    return Keep(*line, mistake);
+    return Keep(*line, slots, mistake);
   }
 
  private:
@@ -192,13 +199,12 @@ class Checker {
   bool CheckWord(const std::string& slot, bool quoted, std::string* word, std::string* mistake) {
     if (slot == "VALUE" || slot == "ARG") return Value(quoted, word, mistake);
     if (slot.find('|') != std::string::npos) return Choice(slot, *word, mistake);
-    if (const NumberSlot* number = NumberSlotOf(slot)) {
-      long long n = 0;
-      if (WholeNumber(*word, number->least, number->most, &n)) return true;
-      const std::string range = number->least == kLeast ? ""
-                                : number->most == kMost ? " from " + std::to_string(number->least) + " up"
-                                                        : " from " + std::to_string(number->least) + " to " +
-                                                              std::to_string(number->most);
+    long long least = 0, most = 0, n = 0;
+    if (NumberRange(slot, &least, &most)) {
+      if (WholeNumber(*word, least, most, &n)) return true;
+      const std::string range = least == kLeast ? ""
+                                : most == kMost ? " from " + std::to_string(least) + " up"
+                                                : " from " + std::to_string(least) + " to " + std::to_string(most);
       *mistake = slot + " is a whole number" + range + ", not \"" + *word + "\"";
       return false;
     }
@@ -249,8 +255,7 @@ class Checker {
   }
 
   // What the line leaves for the lines after it: members made, sprites put and removed.
-  bool Keep(const StageLine& line, std::string* mistake) {
-    const std::vector<Slot> slots = Slots(FormOf(line.command));
+  bool Keep(const StageLine& line, const std::vector<Slot>& slots, std::string* mistake) {
     if (!slots.empty() && slots[0].name == "CH") {
       const int32_t channel = std::atoi(line.words[0].c_str());
       if (line.command == "sprite") {
@@ -278,12 +283,6 @@ class Checker {
     if (line.command == "member" && !given.empty()) members_.emplace(given[0], line.number);
     if (line.command == "sprite" && !given.empty()) sprites_.insert(std::atoi(given[0].c_str()));
     return false;
-  }
-
-  static const char* FormOf(const std::string& command) {
-    for (const Form& f : kForms)
-      if (command == f.command) return f.words;
-    return "";
   }
 
   StandInHost& host_;
