@@ -43,9 +43,22 @@ int32_t HostValues::Symbol(const std::string& name) {
   auto [it, added] = symbols_.emplace(Folded(name.c_str()), 0);
   if (added) {
     names_.push_back(name);
+    asked_.push_back(false);
     it->second = static_cast<int32_t>(names_.size());
   }
   return it->second;
+}
+
+std::vector<std::string> HostValues::AskedNames() const {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < names_.size(); ++i)
+    if (asked_[i]) names.push_back(names_[i]);
+  return names;
+}
+
+bool HostValues::AskedFor(const std::string& name) const {
+  const auto it = symbols_.find(Folded(name.c_str()));
+  return it != symbols_.end() && asked_[static_cast<size_t>(it->second - 1)];
 }
 
 std::string HostValues::SymbolName(int32_t symbol) const {
@@ -56,6 +69,7 @@ std::string HostValues::SymbolName(int32_t symbol) const {
 HRESULT __stdcall HostValues::StringToSymbol(const char* name, int32_t* outSymbol) {
   if (!name || !outSymbol) return E_INVALIDARG;
   *outSymbol = Symbol(name);
+  asked_[static_cast<size_t>(*outSymbol - 1)] = true;
   return S_OK;
 }
 

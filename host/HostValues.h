@@ -73,6 +73,10 @@ class HostValues final
   // The symbol of name; its text is the name as the host first saw it written.
   int32_t Symbol(const std::string& name);
   std::string SymbolName(int32_t symbol) const;
+  // The names the plug-in asked symbols for by name, in the order first made: the names it
+  // knows (its methods, properties and handlers), to name the closest to a mistyped one.
+  std::vector<std::string> AskedNames() const;
+  bool AskedFor(const std::string& name) const;
 
   // The palette's entry as RGB, red lowest; set by the host that owns the palette.
   void SetPalette(std::function<uint32_t(uint8_t)> palette) { palette_ = std::move(palette); }
@@ -160,6 +164,7 @@ class HostValues final
   uint32_t nextRecord_ = 1;
   std::map<std::string, int32_t> symbols_;  // by upper-cased name
   std::vector<std::string> names_;          // index = symbol - 1
+  std::vector<bool> asked_;                 // beside names_: the plug-in asked for it by name
   std::function<uint32_t(uint8_t)> palette_;
   std::vector<GUID> withheld_;
   std::vector<std::string> errors_;

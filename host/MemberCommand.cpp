@@ -4,14 +4,18 @@
 #include <fstream>
 #include <iterator>
 
+#include "ClosestNames.h"
 #include "DXText.h"
+#include "HeldAtExit.h"
 #include "PageCommand.h"
+#include "StatusText.h"
+#include "UnknownName.h"
 #include "XtraMember.h"
 
 namespace host {
 
 const char* const kMemberCommandUsage =
-    "member PLUGIN [CLASS] [--env TEXT] [--load FILE] [--set PROP VALUE]... [--call FUNCTION ARG...]...\n"
+    "member PLUGIN [CLASS] [--env AUTHOR|PLAYER] [--load FILE] [--set PROP VALUE]... [--call FUNCTION ARG...]...\n"
     "                              [--get PROP]... [--save FILE] [--thumbnail FILE.bmp]\n"
     "                              a member of the plug-in's member class (its symbol or class ID): its\n"
     "                              stored bytes loaded or saved, properties set, functions called, the\n"
@@ -47,6 +51,10 @@ bool ParseOptions(const Args& args, Options* o, std::string* error) {
     };
     if (a == "--env") {
       if (!value(&o->environment)) return false;
+      if (!StandInHost::KnownEnvironment(o->environment)) {
+        *error = "--env takes AUTHOR or PLAYER, not " + o->environment;
+        return false;
+      }
     } else if (a == "--load") {
       if (!value(&o->load)) return false;
     } else if (a == "--save") {
@@ -92,8 +100,12 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   return static_cast<bool>(out);
 }
 
-void ReportStatus(const char* what, const std::string& name, HRESULT status) {
-  std::fprintf(stderr, "dxhost: %s %s returned 0x%08lX\n", what, name.c_str(), static_cast<unsigned long>(status));
+// A failed step; a name the plug-in does not handle and does not know gets the closest it knows.
+void ReportStatus(StandInHost& host, const char* what, const std::string& name, HRESULT status) {
+  std::string unknown;
+  if (status == dx::dxrFuncNotHandled || status == dx::dxrPropNotHandled) unknown = UnknownName(host.Values(), name);
+  std::fprintf(stderr, "dxhost: %s %s returned %s%s\n", what, name.c_str(), StatusText(status).c_str(),
+               unknown.empty() ? "" : (": " + unknown).c_str());
 }
 
 std::string MemberSymbol(StandInHost& host, const GUID& classID) {
@@ -106,55 +118,49 @@ std::string MemberSymbol(StandInHost& host, const GUID& classID) {
 
 }  // namespace
 
-bool FindMemberClass(StandInHost& host, const std::string& wanted, GUID* out, std::string* error) {
+MemberClassFound FindMemberClass(StandInHost& host, const std::string& wanted, GUID* out, std::string* error) {
   if (host.Registry().Entries().empty())
     if (HRESULT status = host.Register()) {
-      *error = "registration failed: " + std::to_string(status);
-      return false;
+      *error = "registration failed: " + StatusText(status);
+      return MemberClassFound::kNone;
     }
   GUID byId{};
   const bool isId = ParseGuid(wanted, &byId);
+  std::vector<std::string> names;
   for (const auto& e : host.Registry().Entries()) {
     if (!dx::SameGuid(e.iid, dx::IID_IXtraAsset)) continue;
     const DictEntry* symbol = e.dict->FindEntry("symbolString");
     const std::string name = symbol && !symbol->data.empty() ? std::string(symbol->data.begin(), symbol->data.end() - 1) : "";
     if (wanted.empty() || (isId && dx::SameGuid(e.classID, byId)) || dx::SameTextAscii(name, wanted)) {
       *out = e.classID;
-      return true;
+      return MemberClassFound::kFound;
     }
+    names.push_back(name);
   }
-  *error = wanted.empty() ? "the plug-in registers no member class" : "no member class " + wanted;
-  return false;
+  if (names.empty()) {
+    *error = "the plug-in registers no member class";
+    return MemberClassFound::kNone;
+  }
+  const std::string closest = ClosestNames(names, wanted);
+  std::string all;
+  for (const auto& n : names) all += (all.empty() ? "" : ", ") + n;
+  *error = "no member class " + wanted + (closest.empty() ? " (the plug-in's: " + all + ")" : " (closest: " + closest + ")");
+  return MemberClassFound::kMisnamed;
 }
 
-int MemberCommand(StandInHost& host, const Args& args) {
-  Options o;
-  std::string error;
-  if (!ParseOptions(args, &o, &error)) {
-    std::fprintf(stderr, "dxhost: %s\n", error.c_str());
-    return 2;
-  }
-  if (!o.environment.empty()) host.SetEnvironment(o.environment);
-  GUID classID{};
-  if (!FindMemberClass(host, o.memberClass, &classID, &error)) {
-    std::fprintf(stderr, "dxhost: %s\n", error.c_str());
-    return 1;
-  }
+namespace {
+
+// The member's steps, in the order the command's usage gives; the exit code.
+int UseMember(StandInHost& host, const Options& o, const GUID& classID, const StoredMember* stored) {
   XtraMember member(host, classID);
   if (!member.Ready()) {
     std::fprintf(stderr, "dxhost: %s\n", member.Error().c_str());
     return 1;
   }
   int exitCode = 0;
-  if (!o.load.empty()) {
-    std::vector<uint8_t> bytes;
-    StoredMember stored;
-    if (!ReadFile(o.load, &bytes) || !UnpackStoredMember(bytes, &stored)) {
-      std::fprintf(stderr, "dxhost: %s is not a stored member\n", o.load.c_str());
-      return 1;
-    }
-    if (HRESULT status = member.Load(stored)) {
-      ReportStatus("load", o.load, status);
+  if (stored) {
+    if (HRESULT status = member.Load(*stored)) {
+      ReportStatus(host, "load", o.load, status);
       return 1;
     }
   }
@@ -167,14 +173,14 @@ int MemberCommand(StandInHost& host, const Args& args) {
     shown.push_back(name);
   };
   GUID pageClass{};
-  std::string symbol, description;
+  std::string symbol, description, error;
   if (FindPageClass(host, MemberSymbol(host, classID), &pageClass, &symbol, &error) &&
       PageDescription(host, pageClass, &description) == dx::dxrOK)
     for (const auto& name : PagePropertyNames(description)) show(name);
   for (const Step& step : o.steps) {
     if (step.kind == Step::kSet) {
       if (HRESULT status = member.SetProp(step.name, step.values[0])) {
-        ReportStatus("set", step.name, status);
+        ReportStatus(host, "set", step.name, status);
         exitCode = 1;
       }
       show(step.name);
@@ -185,18 +191,18 @@ int MemberCommand(StandInHost& host, const Args& args) {
       const HRESULT status = member.Call(step.name, step.values, &result);
       std::printf("%s\n", result.c_str());
       if (status) {
-        ReportStatus("call", step.name, status);
+        ReportStatus(host, "call", step.name, status);
         exitCode = 1;
       }
     }
   }
   if (!o.save.empty()) {
-    StoredMember stored;
-    if (HRESULT status = member.Save(&stored, &error)) {
-      std::fprintf(stderr, "dxhost: save: %s (0x%08lX)\n", error.c_str(), static_cast<unsigned long>(status));
+    StoredMember saved;
+    if (HRESULT status = member.Save(&saved, &error)) {
+      std::fprintf(stderr, "dxhost: save: %s (%s)\n", error.c_str(), StatusText(status).c_str());
       return 1;
     }
-    if (!WriteFile(o.save, PackStoredMember(stored))) {
+    if (!WriteFile(o.save, PackStoredMember(saved))) {
       std::fprintf(stderr, "dxhost: cannot write %s\n", o.save.c_str());
       return 1;
     }
@@ -204,7 +210,7 @@ int MemberCommand(StandInHost& host, const Args& args) {
   if (!o.thumbnail.empty()) {
     HostBitmap bitmap(kThumbnailWidth, kThumbnailHeight);
     if (HRESULT status = member.DrawThumbnail(bitmap)) {
-      ReportStatus("thumbnail", o.thumbnail, status);
+      ReportStatus(host, "thumbnail", o.thumbnail, status);
       exitCode = 1;
     } else if (!bitmap.Save(o.thumbnail)) {
       std::fprintf(stderr, "dxhost: cannot write %s\n", o.thumbnail.c_str());
@@ -215,7 +221,7 @@ int MemberCommand(StandInHost& host, const Args& args) {
   for (const auto& name : shown) {
     std::string value;
     if (HRESULT status = member.GetProp(name, &value)) {
-      ReportStatus("get", name, status);
+      ReportStatus(host, "get", name, status);
       exitCode = 1;
       continue;
     }
@@ -223,6 +229,41 @@ int MemberCommand(StandInHost& host, const Args& args) {
   }
   std::printf("[%s]\n", list.empty() ? ":" : list.c_str());
   std::fputs(host.Utilities().MessageWindow().c_str(), stdout);
+  return exitCode;
+}
+
+}  // namespace
+
+int MemberCommand(StandInHost& host, const Args& args) {
+  Options o;
+  std::string error;
+  if (!ParseOptions(args, &o, &error)) {
+    std::fprintf(stderr, "dxhost: %s\n", error.c_str());
+    return 2;
+  }
+  // The stored member is read before anything is made: a missing or foreign file is a mistake
+  // in the command.
+  StoredMember stored;
+  if (!o.load.empty()) {
+    std::vector<uint8_t> bytes;
+    if (!ReadFile(o.load, &bytes)) {
+      std::fprintf(stderr, "dxhost: no such file: %s\n", o.load.c_str());
+      return 2;
+    }
+    if (!UnpackStoredMember(bytes, &stored)) {
+      std::fprintf(stderr, "dxhost: %s is not a stored member (one starts with DXMB)\n", o.load.c_str());
+      return 2;
+    }
+  }
+  if (!o.environment.empty()) host.SetEnvironment(o.environment);
+  GUID classID{};
+  if (const auto found = FindMemberClass(host, o.memberClass, &classID, &error); found != MemberClassFound::kFound) {
+    std::fprintf(stderr, "dxhost: %s\n", error.c_str());
+    return found == MemberClassFound::kMisnamed ? 2 : 1;
+  }
+  int exitCode = UseMember(host, o, classID, o.load.empty() ? nullptr : &stored);
+  std::fflush(stdout);
+  if (!ReportHeldAtExit(host)) exitCode = 1;
   return exitCode;
 }
 

@@ -26,13 +26,19 @@ void SendKey(WORD key) {
 void PumpUntil(const std::function<bool()>& done, DWORD most) {
   const DWORD start = GetTickCount();
   for (;;) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
+    ServePending();
     if (done() || GetTickCount() - start >= most) return;
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+  }
+}
+
+void ServePending() {
+  // At most a second: a window that keeps posting to itself would hold the script forever.
+  const DWORD start = GetTickCount();
+  MSG message;
+  while (GetTickCount() - start < 1000 && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
   }
 }
 

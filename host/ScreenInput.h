@@ -15,6 +15,9 @@ void SendMouse(DWORD flags, POINT at);
 void SendKey(WORD key);
 // Serves messages until Done says so, or for Most milliseconds.
 void PumpUntil(const std::function<bool()>& done, DWORD most = 3000);
+// Serves the messages already waiting (paints included), as the host's idle loop does between
+// frames, without waiting for more.
+void ServePending();
 // Moves the cursor to a screen point and waits until it is there (the absolute scale rounds).
 void MoveCursor(POINT to);
 

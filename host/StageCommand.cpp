@@ -3,145 +3,112 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iomanip>
 #include <iostream>
-#include <sstream>
+#include <iterator>
 
+#include "HeldAtExit.h"
+#include "ScreenInput.h"
 #include "StageInput.h"
+#include "StageScript.h"
 #include "StageSession.h"
+#include "StatusText.h"
+#include "UnknownName.h"
 
 namespace host {
 
-const char* const kStageUsage =
-    "stage PLUGIN [--authoring] [--size WxH] SCRIPT\n"
-    "                              a movie on the stage, one command a line (SCRIPT - reads stdin):\n"
-    "    member NAME [CLASS]         a member of the plug-in's member class (symbol or class ID)\n"
-    "    mset NAME PROP VALUE        a member property set (its sprites are told as the member says)\n"
-    "    sprite CH MEMBER L T R B    its sprite in channel CH at that rectangle\n"
-    "    move CH L T R B | remove CH | callback CH playback|authoring|none\n"
-    "    begin CH | end CH | event CH CODE [H V [KEY MODIFIERS CHAR]]\n"
-    "    play | stop | frame [N]     playback; the next frame (or frame N) imaged\n"
-    "    call CH FUNCTION [ARG...] | get CH PROP | set CH PROP VALUE   Lingo on the sprite\n"
-    "    result HANDLER [VALUE]      what the handler returns to the sprite from now on\n"
-    "    mouse down|move|up X Y      real mouse input at stage point (X, Y), the left button; a\n"
-    "                                press is served with the next input (a tree waits for it)\n"
-    "    drag X1 Y1 X2 Y2            pressed at X1 Y1, moved to X2 Y2 in steps, released there\n"
-    "    key escape|return|tab|VK    a real key pressed and released (VK: a virtual-key number)\n"
-    "    capture FILE.bmp            the stage as a bitmap file\n"
-    "  every handler a sprite raises is printed as \"-- NAME(ARGS)\"";
+std::string StageUsage() {
+  return "stage PLUGIN [--authoring] [--size WxH] [--echo] SCRIPT\n"
+         "                              a movie on the stage at playback (while authoring with\n"
+         "                              --authoring), 640x480 unless --size says; one command a line\n"
+         "                              (SCRIPT - reads stdin), words quoted as in a call file:\n" +
+         StageScriptUsage() +
+         "  a value in double quotes is a string as it stands (\"2020\", \"C:\\a.txt\"), any other a Lingo\n"
+         "  literal ('rgb(255, 255, 220)' in single quotes for its blanks); every handler a sprite\n"
+         "  raises is printed as \"-- NAME(ARGS)\", a status as \"-- not handled (0x800407DF)\"";
+}
 
 namespace {
 
 using Words = std::vector<std::string>;
 
-bool Integer(const std::string& word, int32_t* out) {
-  char* end = nullptr;
-  const long n = std::strtol(word.c_str(), &end, 10);
-  if (word.empty() || *end) return false;
-  *out = static_cast<int32_t>(n);
-  return true;
-}
+int32_t Number(const std::string& word) { return static_cast<int32_t>(std::strtol(word.c_str(), nullptr, 10)); }
 
 // Words from..from+3 as left, top, right, bottom.
-bool Rect(const Words& w, size_t from, dx::HostRect* out) {
-  int32_t l, t, r, b;
-  if (w.size() < from + 4 || !Integer(w[from], &l) || !Integer(w[from + 1], &t) || !Integer(w[from + 2], &r) ||
-      !Integer(w[from + 3], &b))
-    return false;
-  *out = dx::HostRect{t, l, b, r};
-  return true;
+dx::HostRect Rect(const Words& w, size_t from) {
+  return dx::HostRect{Number(w[from + 1]), Number(w[from]), Number(w[from + 3]), Number(w[from + 2])};
 }
 
-// Words from..from+1 as a point.
-bool Point(const Words& w, size_t from, POINT* out) {
-  int32_t x, y;
-  if (w.size() < from + 2 || !Integer(w[from], &x) || !Integer(w[from + 1], &y)) return false;
-  *out = POINT{x, y};
-  return true;
-}
+POINT Point(const Words& w, size_t from) { return POINT{Number(w[from]), Number(w[from + 1])}; }
 
-// The key's virtual-key code by name or number; 0 for none.
 WORD KeyCode(const std::string& word) {
-  static const struct {
-    const char* name;
-    WORD code;
-  } kNames[] = {{"escape", VK_ESCAPE}, {"return", VK_RETURN}, {"tab", VK_TAB}};
-  for (const auto& k : kNames)
-    if (word == k.name) return k.code;
-  int32_t code = 0;
-  return Integer(word, &code) && code > 0 && code < 256 ? static_cast<WORD>(code) : 0;
+  if (word == "escape") return VK_ESCAPE;
+  if (word == "return") return VK_RETURN;
+  if (word == "tab") return VK_TAB;
+  return static_cast<WORD>(Number(word));
 }
 
-std::string Status(HRESULT status) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(status));
-  return text;
+SpriteRoad Road(const std::string& word) {
+  if (word == "authoring") return SpriteRoad::Authoring;
+  if (word == "none") return SpriteRoad::None;
+  return SpriteRoad::Playback;
 }
 
 class Runner {
  public:
   Runner(StandInHost& host, StageSession& session) : host_(host), session_(session), input_(session.Stage()) {}
 
-  // One line; false with the reason when it cannot be run.
-  bool Run(const Words& w, std::string* error) {
-    const std::string& c = w[0];
-    int32_t ch = 0;
-    const bool hasChannel = w.size() > 1 && Integer(w[1], &ch);
-    dx::HostRect rect{};
-    if (c == "member" && (w.size() == 2 || w.size() == 3))
-      return session_.NewMember(w[1], w.size() == 3 ? w[2] : "", error);
-    if (c == "mset" && w.size() == 4) return MemberSet(w[1], w[2], w[3], error);
-    if (c == "sprite" && hasChannel && w.size() == 7 && Rect(w, 3, &rect)) return session_.PutSprite(ch, w[2], rect, error);
-    if (c == "move" && hasChannel && w.size() == 6 && Rect(w, 2, &rect)) return session_.MoveSprite(ch, rect), true;
-    if (c == "remove" && hasChannel && w.size() == 2) return session_.RemoveSprite(ch), true;
-    if (c == "callback" && hasChannel && w.size() == 3) {
-      const SpriteRoad road = w[2] == "authoring" ? SpriteRoad::Authoring
-                              : w[2] == "none"    ? SpriteRoad::None
-                                                  : SpriteRoad::Playback;
-      return Report(session_.GiveCallback(ch, road), error);
+  // One checked line; false with the reason when it failed.
+  bool Run(const StageLine& line, std::string* error) {
+    const Words& w = line.words;
+    const std::string& c = line.command;
+    const int32_t ch = w.empty() ? 0 : Number(w[0]);
+    if (c == "member") return session_.NewMember(w[0], w.size() > 1 ? w[1] : "", error);
+    if (c == "mset") {
+      XtraMember* member = session_.Member(w[0]);
+      if (member) return Answer(member->SetProp(w[1], w[2]), w[1], error);
+      *error = "no member " + w[0] + " (its member line failed)";
+      return false;
     }
-    if ((c == "begin" || c == "end") && hasChannel && w.size() == 2)
-      return Handled(session_.Event(ch, c == "begin" ? dx::seBeginSprite : dx::seEndSprite));
-    if (c == "event" && hasChannel && w.size() >= 3) {
+    if (c == "sprite") return session_.PutSprite(ch, w[1], Rect(w, 2), error);
+    if (c == "move") return session_.MoveSprite(ch, Rect(w, 1)), true;
+    if (c == "remove") return session_.RemoveSprite(ch), true;
+    if (c == "callback") return Answer(session_.GiveCallback(ch, Road(w[1])), "", error);
+    if (c == "begin" || c == "end") return Handled(session_.Event(ch, c == "begin" ? dx::seBeginSprite : dx::seEndSprite));
+    if (c == "event") {
       int32_t n[6] = {};
-      for (size_t i = 2; i < w.size() && i < 8; ++i)
-        if (!Integer(w[i], &n[i - 2])) return Fail(error, "not a number: " + w[i]);
+      for (size_t i = 1; i < w.size(); ++i) n[i - 1] = Number(w[i]);
       return Handled(session_.Event(ch, n[0], n[1], n[2], n[3], n[4], n[5]));
     }
-    if (c == "play" && w.size() == 1) return session_.Play(), true;
-    if (c == "stop" && w.size() == 1) return session_.Stop(), true;
-    if (c == "frame" && w.size() <= 2) {
-      int32_t frame = 0;
-      if (w.size() == 2 && !Integer(w[1], &frame)) return Fail(error, "not a frame: " + w[1]);
-      session_.Frame(frame);
+    if (c == "play") return session_.Play(), true;
+    if (c == "stop") return session_.Stop(), true;
+    if (c == "frame") {
+      ServePending();
+      session_.Frame(w.empty() ? 0 : Number(w[0]));
       out_ += "frame " + std::to_string(session_.Movie().Frame()) + "\n";
       return true;
     }
-    if (c == "call" && hasChannel && w.size() >= 3)
-      return Print(session_.Call(ch, w[2], Words(w.begin() + 3, w.end())));
-    if (c == "get" && hasChannel && w.size() == 3) return Print(session_.Get(ch, w[2]));
-    if (c == "set" && hasChannel && w.size() == 4) return Print(session_.Set(ch, w[2], w[3]));
-    if (c == "result" && (w.size() == 2 || w.size() == 3)) {
-      session_.Handlers().SetResult(w[1], w.size() == 3 ? w[2] : "");
+    if (c == "wait") return PumpUntil([] { return false; }, static_cast<DWORD>(Number(w[0]))), true;
+    if (c == "call") return Print(session_.Call(ch, w[1], Words(w.begin() + 2, w.end())), w[1], error);
+    if (c == "get") return Print(session_.Get(ch, w[1]), w[1], error);
+    if (c == "set") return Print(session_.Set(ch, w[1], w[2]), w[1], error);
+    if (c == "result") return session_.Handlers().SetResult(w[0], w.size() > 1 ? w[1] : ""), true;
+    if (c == "mouse") {
+      const POINT at = Point(w, 1);
+      if (w[0] == "down") input_.Press(at);
+      else if (w[0] == "move") input_.Move(at);
+      else input_.Release(at);
       return true;
     }
-    POINT at{}, to{};
-    if (c == "mouse" && w.size() == 4 && Point(w, 2, &at)) {
-      if (w[1] == "down") return input_.Press(at), true;
-      if (w[1] == "move") return input_.Move(at), true;
-      if (w[1] == "up") return input_.Release(at), true;
+    if (c == "drag") return input_.Drag(Point(w, 0), Point(w, 2)), true;
+    if (c == "key") return input_.Key(KeyCode(w[0])), true;
+    if (c == "capture") {
+      ServePending();
+      if (session_.Stage().Capture(w[0])) return true;
+      *error = "cannot write " + w[0];
+      return false;
     }
-    if (c == "drag" && w.size() == 5 && Point(w, 1, &at) && Point(w, 3, &to)) return input_.Drag(at, to), true;
-    if (c == "key" && w.size() == 2) {
-      const WORD key = KeyCode(w[1]);
-      if (!key) return Fail(error, "no such key: " + w[1]);
-      return input_.Key(key), true;
-    }
-    if (c == "capture" && w.size() == 2) {
-      if (!session_.Stage().Capture(w[1])) return Fail(error, "cannot write " + w[1]);
-      return true;
-    }
-    return Fail(error, "cannot read the line");
+    *error = "no command " + c;
+    return false;
   }
 
   // The end of the script: the mouse button is not left down.
@@ -155,31 +122,26 @@ class Runner {
     host_.Utilities().ClearMessages();
     std::fputs(out_.c_str(), stdout);
     out_.clear();
+    std::fflush(stdout);
   }
 
  private:
-  bool MemberSet(const std::string& name, const std::string& prop, const std::string& value, std::string* error) {
-    XtraMember* member = session_.Member(name);
-    if (!member) return Fail(error, "no member " + name);
-    const HRESULT status = member->SetProp(prop, value);
-    if (status != S_OK) out_ += Status(status) + "\n";
-    return true;
-  }
-  static bool Fail(std::string* error, const std::string& text) {
-    *error = text;
-    return false;
-  }
-  static bool Report(HRESULT status, std::string* error) {
+  // A status is printed as one, in words; a name the plug-in does not know is a mistake, with
+  // the closest it knows.
+  bool Answer(HRESULT status, const std::string& name, std::string* error) {
     if (status == S_OK) return true;
-    return Fail(error, "status " + Status(status));
+    out_ += "-- " + StatusText(status) + "\n";
+    if ((status != dx::dxrFuncNotHandled && status != dx::dxrPropNotHandled) || name.empty()) return true;
+    *error = UnknownName(host_.Values(), name);
+    return error->empty();
+  }
+  bool Print(const StageSession::Result& r, const std::string& name, std::string* error) {
+    if (r.status != S_OK) return Answer(r.status, name, error);
+    if (!r.value.empty()) out_ += r.value + "\n";
+    return true;
   }
   bool Handled(int32_t handled) {
     if (handled == -1) out_ += "handled\n";
-    return true;
-  }
-  bool Print(const StageSession::Result& r) {
-    if (r.status != S_OK) out_ += Status(r.status) + "\n";
-    else if (!r.value.empty()) out_ += r.value + "\n";
     return true;
   }
 
@@ -189,65 +151,95 @@ class Runner {
   std::string out_;
 };
 
+struct StageOptions {
+  StageSession::Options session;
+  bool echo = false;
+  std::string script;
+};
+
+bool TakeOptions(const std::vector<std::string>& args, StageOptions* o, std::string* error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    int w = 0, h = 0;
+    char end = 0;
+    if (a == "--authoring") {
+      o->session.authoring = true;
+      o->session.road = SpriteRoad::Authoring;
+    } else if (a == "--echo") {
+      o->echo = true;
+    } else if (a == "--size") {
+      if (i + 1 >= args.size() || std::sscanf(args[i + 1].c_str(), "%dx%d%c", &w, &h, &end) != 2 || w <= 0 ||
+          h <= 0 || w > 4096 || h > 4096) {
+        *error = "--size takes WIDTHxHEIGHT, each from 1 to 4096 (--size 800x600)";
+        return false;
+      }
+      o->session.width = w;
+      o->session.height = h;
+      ++i;
+    } else if (a.size() > 1 && a.rfind("--", 0) == 0) {
+      *error = "unknown option " + a;
+      return false;
+    } else if (o->script.empty()) {
+      o->script = a;
+    } else {
+      *error = "stage takes one script, given " + o->script + " and " + a;
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int RunStageCommand(StandInHost& host, const std::vector<std::string>& args) {
-  StageSession::Options options;
-  std::string script;
-  for (size_t i = 0; i < args.size(); ++i) {
-    int w = 0, h = 0;
-    if (args[i] == "--authoring") {
-      options.authoring = true;
-      options.road = SpriteRoad::Authoring;
-    } else if (args[i] == "--size" && i + 1 < args.size() && std::sscanf(args[i + 1].c_str(), "%dx%d", &w, &h) == 2 &&
-               w > 0 && h > 0 && w <= 4096 && h <= 4096) {
-      options.width = w;
-      options.height = h;
-      ++i;
-    } else if (script.empty()) {
-      script = args[i];
-    } else {
-      std::fprintf(stderr, "dxhost: stage takes one script\n");
-      return 2;
-    }
-  }
-  if (script.empty()) {
-    std::fprintf(stderr, "usage: dxhost %s\n", kStageUsage);
+  StageOptions options;
+  std::string error;
+  if (!TakeOptions(args, &options, &error)) {
+    std::fprintf(stderr, "dxhost: %s\n", error.c_str());
     return 2;
   }
-  std::ifstream file;
-  if (script != "-") {
-    file.open(script);
+  if (options.script.empty()) {
+    std::fprintf(stderr, "usage: dxhost %s\n", StageUsage().c_str());
+    return 2;
+  }
+  std::string text;
+  if (options.script == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), {});
+  } else {
+    std::ifstream file(options.script, std::ios::binary);
     if (!file) {
-      std::fprintf(stderr, "dxhost: cannot read %s\n", script.c_str());
+      std::fprintf(stderr, "dxhost: no such file: %s\n", options.script.c_str());
       return 2;
     }
+    text.assign(std::istreambuf_iterator<char>(file), {});
   }
-  std::istream& in = script == "-" ? std::cin : file;
-  StageSession session(host, options);
-  if (!session.Ready()) {
-    std::fprintf(stderr, "dxhost: no stage: the stage needs a display\n");
-    return 1;
+  std::vector<StageLine> lines;
+  std::vector<std::string> mistakes;
+  if (!ReadStageScript(host, text, &lines, &mistakes)) {
+    for (const auto& m : mistakes) std::fprintf(stderr, "dxhost: %s: %s\n", options.script.c_str(), m.c_str());
+    return 2;
   }
-  Runner runner(host, session);
-  int exitCode = 0, lineNumber = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    Words words;
-    std::istringstream split(line);
-    for (std::string word; split >> std::quoted(word);) words.push_back(word);
-    if (words.empty() || words[0][0] == '#') continue;
-    std::string error;
-    if (!runner.Run(words, &error)) {
-      std::fprintf(stderr, "dxhost: line %d: %s\n", lineNumber, error.c_str());
-      exitCode = 1;
+  int exitCode = 0;
+  {
+    StageSession session(host, options.session);
+    if (!session.Ready()) {
+      std::fprintf(stderr, "dxhost: no stage: the stage needs a display (set DISPLAY)\n");
+      return 1;
     }
+    Runner runner(host, session);
+    for (const StageLine& line : lines) {
+      if (options.echo) std::printf("%s\n", EchoText(line).c_str());
+      if (!runner.Run(line, &error)) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "dxhost: %s: line %d: %s\n", options.script.c_str(), line.number, error.c_str());
+        exitCode = 1;
+      }
+      runner.Flush();
+    }
+    runner.Finish();
     runner.Flush();
-    std::fflush(stdout);
   }
-  runner.Finish();
-  runner.Flush();
+  if (!ReportHeldAtExit(host)) exitCode = 1;
   return exitCode;
 }
 

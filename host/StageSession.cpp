@@ -1,20 +1,13 @@
 #include "StageSession.h"
 
-#include <cstdio>
-
 #include "LingoLiterals.h"
 #include "MemberCommand.h"
+#include "StatusText.h"
 
 namespace host {
 namespace {
 
 constexpr int32_t kNoSprite = 1;
-
-std::string Status(HRESULT status) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(status));
-  return text;
-}
 
 }  // namespace
 
@@ -37,7 +30,7 @@ StageSession::~StageSession() {
 bool StageSession::NewMember(const std::string& name, const std::string& memberClass, std::string* error) {
   GUID cls{};
   std::string reason;
-  if (!FindMemberClass(host_, memberClass, &cls, &reason)) {
+  if (FindMemberClass(host_, memberClass, &cls, &reason) != MemberClassFound::kFound) {
     if (error) *error = reason;
     return false;
   }
@@ -73,7 +66,7 @@ bool StageSession::PutSprite(int32_t channel, const std::string& member, const d
   const HRESULT status = asset->NewXActor(&made);
   auto actor = dx::ComPtr<dx::IXtraSpriteActor>::Adopt(static_cast<dx::IXtraSpriteActor*>(made));
   if (status != S_OK || !actor) {
-    if (error) *error = "the member made no sprite: " + Status(status);
+    if (error) *error = "the member made no sprite: " + StatusText(status);
     return false;
   }
   sprites_[channel] = Sprite{member, actor, rect};

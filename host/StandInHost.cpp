@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "DXText.h"
 #include "LingoLiterals.h"
 
 namespace host {
@@ -232,6 +233,10 @@ HRESULT StandInHost::Register() {
     if ((status = reg->Register(registry_, xtraDict_))) return status;
   }
   return 0;
+}
+
+bool StandInHost::KnownEnvironment(const std::string& text) {
+  return dx::SameTextAscii(text, "AUTHOR") || dx::SameTextAscii(text, "PLAYER");
 }
 
 std::vector<std::string> StandInHost::LeakReport() const {

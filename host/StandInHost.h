@@ -95,6 +95,9 @@ class StandInHost {
   HostDict& XtraDict() { return *xtraDict_; }
   dx::IHostCallback* Callback();
   void SetEnvironment(const std::string& text) { appInfo_->SetText(1, text); }
+  // The environments the host gives: "AUTHOR" while authoring, "PLAYER" at playback (in any
+  // letter case, as the plug-ins compare it).
+  static bool KnownEnvironment(const std::string& text);
   // The callback no longer gives this service.
   void Withhold(const GUID& service);
   bool Offers(const GUID& service) const;

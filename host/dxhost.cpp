@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "CallWords.h"
-#include "DXText.h"
+#include "ClosestNames.h"
+#include "HeldAtExit.h"
 #include "KindsCommand.h"
 #include "LingoLiterals.h"
 #include "MemberCommand.h"
@@ -22,6 +23,7 @@
 #include "ScriptSession.h"
 #include "StageCommand.h"
 #include "StandInHost.h"
+#include "StatusText.h"
 
 namespace {
 
@@ -70,36 +72,6 @@ int Methods(host::StandInHost& h, const Args&) {
   return 0;
 }
 
-// Letter case ignored, as Lingo finds its methods.
-size_t EditDistance(const std::string& a, const std::string& b) {
-  std::vector<size_t> row(b.size() + 1);
-  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (size_t i = 1; i <= a.size(); ++i) {
-    size_t diagonal = row[0];
-    row[0] = i;
-    for (size_t j = 1; j <= b.size(); ++j) {
-      const size_t above = row[j];
-      const bool same = dx::UpperAscii(a[i - 1]) == dx::UpperAscii(b[j - 1]);
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
-}
-
-// Up to three method names nearest to a mistyped one.
-std::string ClosestNames(const std::vector<std::string>& names, const std::string& wanted) {
-  std::vector<std::pair<size_t, std::string>> closest;
-  for (const auto& n : names) {
-    const size_t d = EditDistance(n, wanted);
-    if (d <= std::max<size_t>(2, wanted.size() / 3)) closest.emplace_back(d, n);
-  }
-  std::stable_sort(closest.begin(), closest.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::string text;
-  for (size_t i = 0; i < closest.size() && i < 3; ++i) text += (i ? ", " : "") + closest[i].second;
-  return text;
-}
-
 // What the host's message window shows of a text: its carriage returns as line breaks.
 std::string Shown(const std::string& text, bool exact) {
   if (exact) return text;
@@ -127,8 +99,11 @@ bool TakeValue(const Args& words, size_t* i, std::string* value, std::string* er
 }
 
 // Reads dxhost's own options, which may stand anywhere among the calls, in their order (a
-// --cwd before --calls finds the file there); a call file's words take its place.
-bool TakeCallOptions(host::StandInHost& h, Args words, CallOptions* options, Args* rest, std::string* error) {
+// --cwd before --calls finds the file there); a call file's words take its place. where gets,
+// beside rest, where each word came from: "" for the command line, "FILE, line N: " for a file.
+bool TakeCallOptions(host::StandInHost& h, Args words, CallOptions* options, Args* rest, Args* where, Args* movie,
+                     std::string* error) {
+  Args from(words.size());
   int filesRead = 0;
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string& a = words[i];
@@ -139,6 +114,8 @@ bool TakeCallOptions(host::StandInHost& h, Args words, CallOptions* options, Arg
       options->exact = true;
     } else if (a == "--env") {
       if (!TakeValue(words, &i, &value, error)) return false;
+      if (!host::StandInHost::KnownEnvironment(value))
+        return (*error = "--env takes AUTHOR or PLAYER, not " + value), false;
       h.SetEnvironment(value);
     } else if (a == "--cwd") {
       if (!TakeValue(words, &i, &value, error)) return false;
@@ -147,33 +124,43 @@ bool TakeCallOptions(host::StandInHost& h, Args words, CallOptions* options, Arg
       if (!TakeValue(words, &i, &value, error)) return false;
       if (++filesRead > 16) return (*error = "call files name each other"), false;
       std::ifstream in(value, std::ios::binary);
-      if (!in) return (*error = "cannot read " + value), false;
+      if (!in) return (*error = "no such file: " + value), false;
       const std::string text{std::istreambuf_iterator<char>(in), {}};
       Args fileWords{","};
+      std::vector<int> lines{0};
       std::string why;
-      if (!host::CallFileWords(text, &fileWords, &why)) return (*error = value + ", " + why), false;
-      words.insert(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, fileWords.begin(), fileWords.end());
+      if (!host::CallFileWords(text, &fileWords, &why, &lines)) return (*error = value + ", " + why), false;
+      const auto at = static_cast<std::ptrdiff_t>(i) + 1;
+      words.insert(words.begin() + at, fileWords.begin(), fileWords.end());
+      Args fileFrom;
+      for (int line : lines) fileFrom.push_back(value + ", line " + std::to_string(line) + ": ");
+      from.insert(from.begin() + at, fileFrom.begin(), fileFrom.end());
     } else if (host::MovieOptions::Known(a)) {
       if (!TakeValue(words, &i, &value, error)) return false;
-      rest->insert(rest->end(), {a, value});
+      movie->insert(movie->end(), {a, value});
     } else if (a.rfind("--", 0) == 0) {
       *error = "unknown option " + a;
       return false;
     } else {
       rest->push_back(a);
+      where->push_back(from[i]);
     }
   }
   return true;
 }
 
 // Checks every call before any runs: a mistake stops them all before anything has changed.
-bool CheckCalls(host::ScriptSession& session, host::HostValues& values, const std::vector<Args>& calls) {
+// where holds each call's origin ("calls.txt, line 3: " or "").
+bool CheckCalls(host::ScriptSession& session, host::HostValues& values, const std::vector<Args>& calls,
+                const Args& where) {
   bool ok = true;
-  for (const Args& call : calls) {
+  for (size_t c = 0; c < calls.size(); ++c) {
+    const Args& call = calls[c];
+    const std::string& origin = where[c];
     const int32_t selector = session.Selector(call[0]);
     if (selector < 0) {
-      const std::string closest = ClosestNames(session.Methods(), call[0]);
-      Fail(2, "the plug-in has no method " + call[0] + (closest.empty() ? "" : " (closest: " + closest + ")"));
+      const std::string closest = host::ClosestNames(session.Methods(), call[0]);
+      Fail(2, origin + "the plug-in has no method " + call[0] + (closest.empty() ? "" : " (closest: " + closest + ")"));
       ok = false;
       continue;
     }
@@ -181,7 +168,7 @@ bool CheckCalls(host::ScriptSession& session, host::HostValues& values, const st
       host::OwnedValue v(values);
       std::string why;
       if (!host::ParseArgument(values, call[i], v.Get(), &why)) {
-        Fail(2, call[0] + ": malformed literal " + call[i] + ": " + why +
+        Fail(2, origin + call[0] + ": malformed literal " + call[i] + ": " + why +
                     " (a word that is no literal is a string; quote it for the shell: '[1, 2]', '\"text\"', '#sym')");
         ok = false;
       }
@@ -189,8 +176,8 @@ bool CheckCalls(host::ScriptSession& session, host::HostValues& values, const st
     const auto& m = session.Table()[static_cast<size_t>(selector)];
     const auto given = static_cast<int32_t>(call.size() - 1);
     if (m.argCount >= 0 && given != m.argCount)
-      std::fprintf(stderr, "dxhost: warning: %s takes %d argument%s (%s), given %d\n", m.name.c_str(), m.argCount,
-                   m.argCount == 1 ? "" : "s", m.params.c_str(), given);
+      std::fprintf(stderr, "dxhost: %swarning: %s takes %d argument%s (%s), given %d\n", origin.c_str(),
+                   m.name.c_str(), m.argCount, m.argCount == 1 ? "" : "s", m.params.c_str(), given);
   }
   return ok;
 }
@@ -207,35 +194,28 @@ std::string EchoText(host::HostValues& values, const Args& call) {
   return text + ")";
 }
 
-// What the plug-in still holds once its instance has gone.
-std::vector<std::string> Leaks(host::StandInHost& h) {
-  h.FreeEndedRecords();
-  std::vector<std::string> leaks = h.LeakReport();
-  if (h.CanUnloadNow() != dx::dxrOK) leaks.push_back("an object of the plug-in outlived its instance");
-  if (const size_t blocks = h.Allocator().LiveBlocks())
-    leaks.push_back(std::to_string(blocks) + " blocks of host memory not given back");
-  return leaks;
-}
-
 // Calls Lingo methods on one instance of the plug-in's script class:
 //   call PLUGIN [OPTIONS] METHOD [ARG...] [, METHOD [ARG...]]...
 // Each result is printed as the message window shows it, then what the call wrote there.
 int Call(host::StandInHost& h, const Args& given) {
   CallOptions options;
-  Args words;
+  Args words, where, movieWords;
   std::string error;
-  if (!TakeCallOptions(h, given, &options, &words, &error)) return Fail(2, error);
+  if (!TakeCallOptions(h, given, &options, &words, &where, &movieWords, &error)) return Fail(2, error);
   host::MovieOptions movie;
-  if (!movie.Take(words, &error)) return Fail(2, error);
+  if (!movie.Take(movieWords, &error)) return Fail(2, error);
   std::vector<Args> calls;
-  if (!host::CutCalls(words, &calls, &error)) return Fail(2, error);
+  std::vector<size_t> starts;
+  if (!host::CutCalls(words, &calls, &error, &starts)) return Fail(2, error);
   if (calls.empty()) return Fail(2, "no call given: dxhost call PLUGIN METHOD [ARG...]");
+  Args callWhere;
+  for (size_t start : starts) callWhere.push_back(where[start]);
   movie.Apply(h);
   int exitCode = 0;
   {
     host::ScriptSession session(h);
     if (!session.Ready()) return Fail(1, session.Error());
-    if (!CheckCalls(session, h.Values(), calls)) return 2;
+    if (!CheckCalls(session, h.Values(), calls, callWhere)) return 2;
     for (const Args& call : calls) {
       if (options.echo) std::printf("%s\n", EchoText(h.Values(), call).c_str());
       h.Utilities().ClearMessages();
@@ -244,18 +224,14 @@ int Call(host::StandInHost& h, const Args& given) {
       std::printf("%s%s\n", options.exact ? "" : "-- ", value.c_str());
       std::fputs(Shown(h.Utilities().MessageWindow(), options.exact).c_str(), stdout);
       if (result.status != 0) {
-        std::fprintf(stderr, "dxhost: %s returned 0x%08lX\n", call[0].c_str(),
-                     static_cast<unsigned long>(result.status));
+        std::fprintf(stderr, "dxhost: %s returned %s\n", call[0].c_str(), host::StatusText(result.status).c_str());
         exitCode = 1;
       }
     }
     std::fputs(Shown(movie.Report(h), options.exact).c_str(), stdout);
   }
   std::fflush(stdout);
-  for (const auto& leak : Leaks(h)) {
-    std::fprintf(stderr, "dxhost: leak: %s\n", leak.c_str());
-    exitCode = 1;
-  }
+  if (!host::ReportHeldAtExit(h)) exitCode = 1;
   return exitCode;
 }
 
@@ -272,36 +248,41 @@ struct ComApartment {
 
 struct Command {
   const char* name;
-  const char* usage;
+  std::string (*usage)();
   int (*run)(host::StandInHost&, const Args&);
 };
 
 const Command kCommands[] = {
-    {"list", "list PLUGIN       the plug-in's classes and their interfaces", &List},
-    {"register", "register PLUGIN   the registry entries the plug-in writes", &Register},
-    {"methods", "methods PLUGIN    the Lingo methods of its script class, one a line", &Methods},
-    {"call", "call PLUGIN [OPTION...] METHOD [ARG...] [, METHOD [ARG...]]...\n"
-             "                    Lingo calls on one instance; arguments are Lingo literals\n"
-             "                    (5, 2.5, \"text\", #sym, [1, 2], point(1, 2)); a word that is none\n"
-             "                    is a string",
+    {"list", [] { return std::string("list PLUGIN       the plug-in's classes and their interfaces"); }, &List},
+    {"register", [] { return std::string("register PLUGIN   the registry entries the plug-in writes"); }, &Register},
+    {"methods", [] { return std::string("methods PLUGIN    the Lingo methods of its script class, one a line"); },
+     &Methods},
+    {"call",
+     [] {
+       return std::string(
+           "call PLUGIN [OPTION...] METHOD [ARG...] [, METHOD [ARG...]]...\n"
+           "                    Lingo calls on one instance; arguments are Lingo literals\n"
+           "                    (5, 2.5, \"text\", #sym, [1, 2], point(1, 2)); a word that is none\n"
+           "                    is a string");
+     },
      &Call},
-    {"member", host::kMemberCommandUsage, &host::MemberCommand},
-    {"page", host::kPageCommandUsage, &host::PageCommand},
-    {"stage", host::kStageUsage, &host::RunStageCommand},
-    {"initializer", host::kInitializerCommandUsage, &host::InitializerCommand},
-    {"tool", host::kToolCommandUsage, &host::ToolCommand},
-    {"transition", host::kTransitionCommandUsage, &host::TransitionCommand},
+    {"member", [] { return std::string(host::kMemberCommandUsage); }, &host::MemberCommand},
+    {"page", [] { return std::string(host::kPageCommandUsage); }, &host::PageCommand},
+    {"stage", &host::StageUsage, &host::RunStageCommand},
+    {"initializer", [] { return std::string(host::kInitializerCommandUsage); }, &host::InitializerCommand},
+    {"tool", [] { return std::string(host::kToolCommandUsage); }, &host::ToolCommand},
+    {"transition", [] { return std::string(host::kTransitionCommandUsage); }, &host::TransitionCommand},
 };
 
 int Usage() {
   std::fprintf(stderr, "usage: dxhost COMMAND PLUGIN [ARGS...]\n");
-  for (const auto& c : kCommands) std::fprintf(stderr, "  dxhost %s\n", c.usage);
+  for (const auto& c : kCommands) std::fprintf(stderr, "  dxhost %s\n", c.usage().c_str());
   std::fprintf(stderr,
                "options of call:\n"
                "  --calls FILE   calls from FILE: one a line, words quoted as in the shell, # comment lines\n"
                "  --echo         print each call as read before its result\n"
                "  --exact        results as Lingo literals, without \"-- \", carriage returns kept\n"
-               "  --env TEXT     the host's environment (AUTHOR by default)\n"
+               "  --env AUTHOR|PLAYER  the host's environment (AUTHOR by default)\n"
                "  --cwd DIR      the folder the calls run in\n"
                "  %s\n"
                "exit status: 0 done, 1 a call failed or the plug-in leaked, 2 a mistake in the command\n",
