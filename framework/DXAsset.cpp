@@ -77,13 +77,15 @@ long TDXAsset::PutAssetIcons(DXRegistryWriter& writer, const TDXAssetInfo& info)
   return writer.PutBoolean("safeForShockwave", info.SafeForShockwave);
 }
 
-TDXAsset::TDXAsset() { InitFromAssetInfo(); }
+TDXAsset::TDXAsset() {
+  if (TDXClassRef cls = ClassType()) cls->initFromAssetInfo(*this);
+}
 
-void TDXAsset::InitFromAssetInfo() {
-  const TDXAssetInfo info = AssetInfoOf(ClassType());
-  Width = info.DefaultWidth != 0 ? info.DefaultWidth : kDefaultSide;
-  Height = info.DefaultHeight != 0 ? info.DefaultHeight : kDefaultSide;
-  SizeTracking = !(info.Options & aoNoSizeTracking);
+void TDXAsset::InitFromAssetInfo(TDXAsset& member) {
+  const TDXAssetInfo info = AssetInfoOf(member.ClassType());
+  member.Width = info.DefaultWidth != 0 ? info.DefaultWidth : kDefaultSide;
+  member.Height = info.DefaultHeight != 0 ? info.DefaultHeight : kDefaultSide;
+  member.SizeTracking = !(info.Options & aoNoSizeTracking);
 }
 
 void* TDXAsset::FindInterface(const GUID& iid) {
@@ -282,7 +284,9 @@ HRESULT TDXAsset::HostQueryPropsValue(int32_t* out) { return QueriedValue(out, &
 
 HRESULT TDXAsset::HostNewXActor(void** out) { return NewXActor(out); }
 
+// The flag word is written before the query runs: one that raises leaves no flag set.
 HRESULT TDXAsset::HostQueryA(int32_t* out) {
+  if (out) *out = 0;
   bool a = false, b = false;
   {
     DXContextScope context(*this);
@@ -299,6 +303,7 @@ HRESULT TDXAsset::HostActionA() {
 }
 
 HRESULT TDXAsset::HostQueryB(int32_t value, int32_t* out) {
+  if (out) *out = 0;
   bool a = false, b = false;
   QueryB(value != 0, a, b);
   if (out) *out = FlagBits(a, b);

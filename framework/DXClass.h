@@ -19,6 +19,7 @@
 
 namespace dx {
 
+class TDXAsset;
 class TDXClass;
 class TDXValue;
 
@@ -125,6 +126,7 @@ class TDXClass {
   static void GetToolInfo(TDXToolInfo&) {}
   static void GetTransitionInfo(TDXTransitionInfo&) {}
   static void GetSpriteOptions(TDXSpriteOptions&) {}
+  static void InitFromAssetInfo(TDXAsset&) {}
 
   // The published method named name (letter case ignored, cut to 255 characters) of the
   // object's class or an ancestor; null when there is none.

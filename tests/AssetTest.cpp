@@ -58,6 +58,16 @@ TEST_F(AssetTest, ANewMemberTakesItsSizeFromTheClassWithZeroBecoming32) {
   EXPECT_TRUE(DefaultRect(*fixed) == (dx::HostRect{0, 0, 50, 100}));
 }
 
+TEST_F(AssetTest, TheMemberClassesOwnSetUpRunsOnceBeforeItsConstructor) {
+  const int inits = State().initFromAssetInfoCalls, constructed = State().constructorCalls;
+  auto second = NewMember(assetprobe::CLSID_Recording);
+  ASSERT_TRUE(second->Ready());
+  EXPECT_EQ(State().initFromAssetInfoCalls, inits + 1);
+  EXPECT_EQ(State().constructorCalls, constructed + 1);
+  EXPECT_EQ(State().constructorsBeforeInit, constructed) << "the set-up ran before the member's constructor";
+  EXPECT_TRUE(DefaultRect(*second) == (dx::HostRect{0, 0, 32, 32})) << "and it gave the base's set-up its turn";
+}
+
 TEST_F(AssetTest, SizeTrackingAdjustsAndReportsOnlyChangesOfNumbers) {
   State().adjustWidthBy = 5;
   const struct {
@@ -328,6 +338,24 @@ TEST_F(AssetTest, QueriesAndActionsRunInTheHostContextButQueryB) {
   EXPECT_EQ(Asset()->ActionA(), dx::dxrOK);
   EXPECT_EQ(host_->Utilities().OpenContexts(), 0) << "the context is left when the action raises";
   EXPECT_TRUE(host_->Utilities().ContextErrors().empty());
+}
+
+TEST_F(AssetTest, AQueryThatRaisesStillWritesTheHostsFlagWord) {
+  const struct {
+    const char* what;
+    assetprobe::Virtual steer;
+    HRESULT (*run)(dx::IXtraAsset*, int32_t*);
+  } cases[] = {
+      {"QueryA", assetprobe::vQueryA, [](dx::IXtraAsset* a, int32_t* f) { return a->QueryA(f); }},
+      {"QueryB", assetprobe::vQueryB, [](dx::IXtraAsset* a, int32_t* f) { return a->QueryB(1, f); }},
+  };
+  for (const auto& c : cases) {
+    State().throwIn = c.steer;
+    int32_t flags = -1;
+    EXPECT_EQ(c.run(Asset(), &flags), dx::dxrOK) << c.what;
+    EXPECT_EQ(flags, 0) << c.what << ": no flag set, not what the host's word held";
+  }
+  EXPECT_EQ(host_->Utilities().OpenContexts(), 0) << "QueryA's context is left when it raises";
 }
 
 TEST_F(AssetTest, TheThumbnailDrawsAndLeavesTheDeviceContextAsItWas) {

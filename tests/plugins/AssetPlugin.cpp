@@ -41,8 +41,8 @@ class TRecordingSprite : public TDXSprite {
   }
 };
 
-// Overrides every virtual operation but InitFromAssetInfo, which runs before any constructor of
-// a member class. Its properties: Text (a string), Number (an integer),
+// Overrides every virtual operation, and gives its own InitFromAssetInfo (the base's set-up, then
+// a record of when it ran). Its properties: Text (a string), Number (an integer),
 // Hollow (handled, left void), and Shadow and Label through published accessors. Its functions: Echo
 // (gives its argument count), Nest (prints a message, through which the host calls back in),
 // Member (reads its own cast member) and the published Twice.
@@ -61,6 +61,12 @@ class TRecording : public TDXAsset {
     info.SpriteClass = DXClassOf<TRecordingSprite>();
     info.Options = aoOption0 | aoOption3;
   }
+  static void InitFromAssetInfo(TDXAsset& member) {
+    TDXAsset::InitFromAssetInfo(member);
+    ++gState.initFromAssetInfoCalls;
+    gState.constructorsBeforeInit = gState.constructorCalls;
+  }
+  TRecording() { ++gState.constructorCalls; }
   static DXPublishedTable PublishedMethods() {
     static const DXPublishedMethod methods[] = {
         DX_PUBLISH(TRecording, get_Shadow),
