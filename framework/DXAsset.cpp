@@ -10,6 +10,7 @@
 #include "DXDCState.h"
 #include "DXFunctionCall.h"
 #include "DXMovie.h"
+#include "DXPublishedSymbols.h"
 #include "DXRegistryWriter.h"
 #include "DXText.h"
 #include "DXValue.h"
@@ -175,27 +176,27 @@ void TDXAsset::SetHeight(int32_t height) {
 // Host operations. The adapter gives each its failure status when it raises.
 
 HRESULT TDXAsset::HostGetProp(int32_t symbol, HostValue* out) {
-  ComPtr<IMoaMmValue> values = GetValueInterface();
+  IMoaMmValue* values = ValueService();
   if (!values) return dxrPropNotHandled;
   Value().Clear();
   bool handled = false;
-  if (const DXPublishedMethod* method = FindPublished("get_" + DXSymbolName(values.Get(), symbol))) {
+  if (const DXPublishedMethod* method = DXPublishedFor(ClassType(), values, symbol, DXPublishedUse::Get)) {
     handled = true;
     method->invoke(this, nullptr, ValueInterface(), handled);
   }
   if (!handled) GetProp(symbol, ValueInterface(), handled);
   if (!handled) return dxrPropNotHandled;
-  Value().StoreToHost(values.Get(), out);
+  Value().StoreToHost(values, out);
   return dxrOK;
 }
 
 HRESULT TDXAsset::HostSetProp(int32_t symbol, const HostValue* value) {
-  ComPtr<IMoaMmValue> values = GetValueInterface();
+  IMoaMmValue* values = ValueService();
   if (!values) return dxrPropNotHandled;
   // Cleared first, so that a value of another kind reads as empty, 0 or False, never as what the
   // previous call left.
   Value().Clear();
-  Value().LoadFromHost(values.Get(), value);
+  Value().LoadFromHost(values, value);
   const TDXValueKind kind = Value().GetKind();
   if (SizeTracking && (kind == vkInteger || kind == vkFloat)) {
     const DXProcessState& s = DXState();
@@ -203,7 +204,7 @@ HRESULT TDXAsset::HostSetProp(int32_t symbol, const HostValue* value) {
     if (symbol == s.heightSymbol) SetHeight(Value().GetInteger());
   }
   bool handled = false;
-  if (const DXPublishedMethod* method = FindPublished("set_" + DXSymbolName(values.Get(), symbol))) {
+  if (const DXPublishedMethod* method = DXPublishedFor(ClassType(), values, symbol, DXPublishedUse::Set)) {
     handled = true;
     method->invoke(this, nullptr, ValueInterface(), handled);
   }
@@ -212,9 +213,9 @@ HRESULT TDXAsset::HostSetProp(int32_t symbol, const HostValue* value) {
 }
 
 HRESULT TDXAsset::HostCallFunction(int32_t symbol, int32_t argCount, HostValue* args, HostValue* result) {
-  ComPtr<IMoaMmValue> values = GetValueInterface();
+  IMoaMmValue* values = ValueService();
   if (!values) return dxrFuncNotHandled;
-  return DXHostFunctionCall(*this, CallDepth, values.Get(), symbol, argCount, args, result,
+  return DXHostFunctionCall(*this, CallDepth, values, symbol, argCount, args, result,
                             [](TDXClass& self, int32_t s, IDXArgList* list, IDXValue* value, bool& handled) {
                               static_cast<TDXAsset&>(self).CallFunction(s, list, value, handled);
                             });

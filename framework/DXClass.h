@@ -19,6 +19,7 @@
 
 namespace dx {
 
+class TDXArgList;
 class TDXAsset;
 class TDXClass;
 class TDXValue;
@@ -152,6 +153,9 @@ class TDXClass {
   void EnterContext();
   void LeaveContext();
   ComPtr<IMoaMmValue> GetValueInterface() const;
+  // The host's value service, asked for at the first call that needs it and kept for the
+  // object's life (null, and asked again next time, while the host gives none).
+  IMoaMmValue* ValueService() const;
   void PrintMessage(const std::string& text) const;
   ComPtr<IDXValue> NewValue() const;
   ComPtr<IDXArgList> NewArgList() const;
@@ -173,6 +177,10 @@ class TDXClass {
   // Host and window-procedure calls under way on the object now.
   int ActiveCalls() const { return activeCalls_; }
   bool Ending() const { return ending_; }
+
+  // The object's argument list for one host call (see DXCallArgs).
+  ComPtr<TDXArgList>& CallArgsSlot() { return callArgs_; }
+  bool& CallArgsInUse() { return callArgsInUse_; }
 
   // IXtraOptional as script, asset and sprite objects answer it: no options.
   HRESULT GetNoOptions(int32_t* out);
@@ -221,6 +229,9 @@ class TDXClass {
   ComPtr<IDXDictionary> registryDictionary_;
   int32_t contextState_ = 0;
   ComPtr<IDXMovie> movieCache_;
+  mutable ComPtr<IMoaMmValue> valueService_;
+  ComPtr<TDXArgList> callArgs_;
+  bool callArgsInUse_ = false;
   int activeCalls_ = 0;
   bool ending_ = false;
   bool endDeferred_ = false;

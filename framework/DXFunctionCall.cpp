@@ -1,6 +1,7 @@
 #include "DXFunctionCall.h"
 
 #include "DXArgList.h"
+#include "DXPublishedSymbols.h"
 #include "DXText.h"
 #include "DXValue.h"
 
@@ -20,30 +21,27 @@ std::string DXSymbolName(IMoaMmValue* values, int32_t symbol) {
 }
 
 bool DXIsAccessorName(const std::string& name) {
-  const std::string head = name.substr(0, 4);
-  return SameTextAscii(head, "get_") || SameTextAscii(head, "set_");
+  if (name.size() < 4 || name[3] != '_') return false;
+  const char g = UpperAscii(name[0]), e = UpperAscii(name[1]), t = UpperAscii(name[2]);
+  return (g == 'G' || g == 'S') && e == 'E' && t == 'T';
 }
 
 HRESULT DXHostFunctionCall(TDXClass& object, int32_t& callDepth, IMoaMmValue* values, int32_t symbol,
                            int32_t argCount, HostValue* args, HostValue* result, DXFunctionOperation operation) {
-  const std::string name = DXSymbolName(values, symbol);
   if (callDepth == kCallDepthLimit) {
     callDepth = 0;
-    object.PrintMessage("ERR: Recursive loop detected: \"" + name + "\"\r");
+    object.PrintMessage("ERR: Recursive loop detected: \"" + DXSymbolName(values, symbol) + "\"\r");
     return dxrFuncNotHandled;
   }
   object.Value().Clear();
   bool handled = false;
-  ComPtr<IDXArgList> list = TDXArgList::New();
-  TDXArgList::From(list.Get())->LoadFromHost(values, args, argCount, 1);
+  DXCallArgs list(object, values, args, argCount, 1);
   ++callDepth;
   try {
-    // Property accessors are never called as functions.
-    if (!DXIsAccessorName(name)) {
-      if (const DXPublishedMethod* method = object.FindPublished(name)) {
-        handled = true;
-        method->invoke(&object, list.Get(), object.ValueInterface(), handled);
-      }
+    if (const DXPublishedMethod* method =
+            DXPublishedFor(object.ClassType(), values, symbol, DXPublishedUse::Function)) {
+      handled = true;
+      method->invoke(&object, list.Get(), object.ValueInterface(), handled);
     }
     if (!handled) operation(object, symbol, list.Get(), object.ValueInterface(), handled);
   } catch (...) {

@@ -2,6 +2,7 @@
 
 #include "DXArgList.h"
 #include "DXClassTable.h"
+#include "DXPublishedSymbols.h"
 #include "DXRegistryWriter.h"
 #include "DXValue.h"
 
@@ -35,29 +36,28 @@ long TDXScript::RegisterEntries(DXRegistryWriter& writer, const DXClassTableEntr
 
 HRESULT TDXScript::Call(ScriptCallRecord* call) {
   if (!call) return dxrOK;
-  ComPtr<IMoaMmValue> values = GetValueInterface();
-  ComPtr<IDXArgList> args = TDXArgList::New();
-  TDXArgList::From(args.Get())->LoadFromHost(values.Get(), call->args, call->args ? call->argCount : 0, 0);
+  IMoaMmValue* values = ValueService();
+  DXCallArgs args(*this, values, call->args, call->args ? call->argCount : 0, 0);
   Value().Clear();
   bool handled = false;
   if (!functions_) {
     const int index = ClassTableIndex(ClassType());
     if (index >= 0) functions_ = DXState().classes[index].ScriptFunctions;
   }
-  std::string name;
-  if (functions_) {
+  // A class that publishes nothing has no name to look up.
+  if (functions_ && DXPublishesAny(ClassType())) {
     TDXScriptFunctions* table = TDXScriptFunctions::From(functions_.Get());
-    if (call->selector >= 0 && static_cast<size_t>(call->selector) < table->Count())
-      name = table->Entry(call->selector).Name;
-  }
-  if (!name.empty()) {
-    if (const DXPublishedMethod* method = FindPublished(name)) {
-      handled = true;
-      method->invoke(this, args.Get(), ValueInterface(), handled);
+    if (call->selector >= 0 && static_cast<size_t>(call->selector) < table->Count()) {
+      const std::string& name = table->Entry(call->selector).Name;
+      const DXPublishedMethod* method = name.empty() ? nullptr : FindPublished(name);
+      if (method) {
+        handled = true;
+        method->invoke(this, args.Get(), ValueInterface(), handled);
+      }
     }
   }
   if (!handled) CallFunction(call->selector, args.Get(), ValueInterface());
-  Value().StoreToHost(values.Get(), &call->result);
+  Value().StoreToHost(values, &call->result);
   return dxrOK;
 }
 

@@ -12,6 +12,7 @@
 #include "DXClassTable.h"
 #include "DXLiveLink.h"
 #include "DXOptional.h"
+#include "DXPublishedSymbols.h"
 #include "DXSpriteEvents.h"
 #include "DXStageContainer.h"
 
@@ -147,11 +148,9 @@ class TDXSprite : public TDXClass, protected DXStageContainer::Client {
     }
   };
 
-  // The name of a host symbol, as the value service gives it (at most 63 characters).
-  static std::string SymbolName(IMoaMmValue* values, int32_t symbol);
-  // A property request: the published method prefix + name, else operation; false when neither
-  // handled it or either raised.
-  bool DispatchProperty(const char* prefix, int32_t symbol, IMoaMmValue* values,
+  // A property request: the published accessor of the symbol for use, else operation; false when
+  // neither handled it or either raised.
+  bool DispatchProperty(DXPublishedUse use, int32_t symbol, IMoaMmValue* values,
                         void (TDXSprite::*operation)(int32_t, IDXValue*, bool&));
   void SendAuthoringMessage(int32_t handler, IDXArgList* args);
   // Remembered, so that a draw tells only a change.

@@ -449,10 +449,13 @@ TEST_F(AssetTest, WithoutCallbackOrValueServiceNothingIsReachedThroughNull) {
   EXPECT_EQ(member_->Call("Notify", {"1000"}, &result), dx::dxrOK);
   EXPECT_TRUE(Callback().MemberChanges().empty());
 
+  // A member keeps the value service it was given; one made while the host gives none has none.
   host_->Withhold(dx::IID_IMoaMmValue);
-  EXPECT_EQ(member_->SetProp("Text", "\"y\""), dx::dxrPropNotHandled);
-  EXPECT_EQ(member_->GetProp("Text", &result), dx::dxrPropNotHandled);
-  EXPECT_EQ(member_->Call("Echo", {}, &result), dx::dxrFuncNotHandled);
+  auto without = NewMember(assetprobe::CLSID_Recording, {1, 4});
+  ASSERT_TRUE(without->Ready()) << without->Error();
+  EXPECT_EQ(without->SetProp("Text", "\"y\""), dx::dxrPropNotHandled);
+  EXPECT_EQ(without->GetProp("Text", &result), dx::dxrPropNotHandled);
+  EXPECT_EQ(without->Call("Echo", {}, &result), dx::dxrFuncNotHandled);
 }
 
 TEST_F(AssetTest, NotificationsAndChangesReachTheHostsCallback) {
