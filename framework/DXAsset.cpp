@@ -180,7 +180,7 @@ HRESULT TDXAsset::HostGetProp(int32_t symbol, HostValue* out) {
   if (!values) return dxrPropNotHandled;
   Value().Clear();
   bool handled = false;
-  if (const DXPublishedMethod* method = DXPublishedFor(ClassType(), values, symbol, DXPublishedUse::Get)) {
+  if (const DXPublishedMethod* method = DXPublishedFor(*this, values, symbol, DXPublishedUse::Get)) {
     handled = true;
     method->invoke(this, nullptr, ValueInterface(), handled);
   }
@@ -204,7 +204,7 @@ HRESULT TDXAsset::HostSetProp(int32_t symbol, const HostValue* value) {
     if (symbol == s.heightSymbol) SetHeight(Value().GetInteger());
   }
   bool handled = false;
-  if (const DXPublishedMethod* method = DXPublishedFor(ClassType(), values, symbol, DXPublishedUse::Set)) {
+  if (const DXPublishedMethod* method = DXPublishedFor(*this, values, symbol, DXPublishedUse::Set)) {
     handled = true;
     method->invoke(this, nullptr, ValueInterface(), handled);
   }

@@ -149,6 +149,11 @@ const DXPublishedMethod* TDXClass::FindPublished(const std::string& name) const 
   return DXFindPublishedByName(class_, name);
 }
 
+bool TDXClass::Publishes() const {
+  if (publishes_ < 0) publishes_ = DXPublishesAny(class_) ? 1 : 0;
+  return publishes_ != 0;
+}
+
 ComPtr<IHostCallback> TDXClass::HostCallback() const {
   return ComPtr<IHostCallback>(record_ ? record_->Callback : nullptr);
 }

@@ -132,6 +132,8 @@ class TDXClass {
   // The published method named name (letter case ignored, cut to 255 characters) of the
   // object's class or an ancestor; null when there is none.
   const DXPublishedMethod* FindPublished(const std::string& name) const;
+  // True when the object's class or an ancestor publishes any method (asked once).
+  bool Publishes() const;
 
   TDXClass();
   TDXClass(const TDXClass&) = delete;
@@ -230,6 +232,7 @@ class TDXClass {
   int32_t contextState_ = 0;
   ComPtr<IDXMovie> movieCache_;
   mutable ComPtr<IMoaMmValue> valueService_;
+  mutable int8_t publishes_ = -1;  // not yet known
   ComPtr<TDXArgList> callArgs_;
   bool callArgsInUse_ = false;
   int activeCalls_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "DXClass.h"
 #include "DXClassTable.h"
 #include "DXFunctionCall.h"
 #include "DXText.h"
@@ -17,7 +18,6 @@ DXPublishedSymbols& SymbolsOf(TDXClassRef cls) {
     if (t.cls == cls) return t;
   DXPublishedSymbols& t = tables.emplace_back();
   t.cls = cls;
-  t.publishes = DXPublishesAny(cls);
   return t;
 }
 
@@ -44,10 +44,11 @@ const DXPublishedMethod* DXFindPublishedByName(TDXClassRef cls, const std::strin
   return nullptr;
 }
 
-const DXPublishedMethod* DXPublishedFor(TDXClassRef cls, IMoaMmValue* values, int32_t symbol, DXPublishedUse use) {
-  if (!cls || !values) return nullptr;
+const DXPublishedMethod* DXPublishedFor(const TDXClass& object, IMoaMmValue* values, int32_t symbol,
+                                        DXPublishedUse use) {
+  const TDXClassRef cls = object.ClassType();
+  if (!cls || !values || !object.Publishes()) return nullptr;
   DXPublishedSymbols& table = SymbolsOf(cls);
-  if (!table.publishes) return nullptr;
   auto at = std::lower_bound(table.symbols.begin(), table.symbols.end(), symbol,
                              [](const DXPublishedSymbol& s, int32_t wanted) { return s.symbol < wanted; });
   if (at == table.symbols.end() || at->symbol != symbol) {

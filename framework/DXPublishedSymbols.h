@@ -1,6 +1,6 @@
 // The published methods of a class by host symbol: each symbol's name is asked of the host once
-// per class, the first time the class meets it, and a class that publishes nothing (nor its
-// ancestors) never has a name asked at all.
+// per class, the first time the class meets it, and an object whose class publishes nothing (nor
+// its ancestors) never has a name asked at all.
 #pragma once
 
 #include <cstdint>
@@ -22,15 +22,15 @@ struct DXPublishedSymbol {
 
 struct DXPublishedSymbols {
   TDXClassRef cls = nullptr;
-  bool publishes = false;
   std::vector<DXPublishedSymbol> symbols;  // by symbol
 };
 
 enum class DXPublishedUse { Function, Get, Set };
 
-// The published method of cls (or an ancestor) that symbol names for use; null for none, and
-// for every symbol while values is null.
-const DXPublishedMethod* DXPublishedFor(TDXClassRef cls, IMoaMmValue* values, int32_t symbol, DXPublishedUse use);
+// The published method of object's class (or an ancestor) that symbol names for use; null for
+// none, and for every symbol while values is null.
+const DXPublishedMethod* DXPublishedFor(const TDXClass& object, IMoaMmValue* values, int32_t symbol,
+                                        DXPublishedUse use);
 
 // The published method named name (letter case ignored, cut to 255 characters) of cls or an
 // ancestor; null when there is none.

@@ -69,6 +69,7 @@ bool TDXSprite::HasOption1() { return option1_; }
 void TDXSprite::GetProp(int32_t, IDXValue*, bool&) {}
 void TDXSprite::SetProp(int32_t, IDXValue*, bool&) {}
 void TDXSprite::CallFunction(int32_t, IDXArgList*, IDXValue*, bool&) {}
+const DXTypedMethod* TDXSprite::TypedFunction(int32_t) { return nullptr; }
 void TDXSprite::Notify(int32_t, int32_t) {}
 void TDXSprite::Draw(HDC, const RECT&) {}
 void TDXSprite::WindowChanged(HWND) {}
@@ -104,7 +105,7 @@ bool TDXSprite::DispatchProperty(DXPublishedUse use, int32_t symbol, IMoaMmValue
                                  void (TDXSprite::*operation)(int32_t, IDXValue*, bool&)) {
   bool handled = false;
   try {
-    if (const DXPublishedMethod* method = DXPublishedFor(ClassType(), values, symbol, use)) {
+    if (const DXPublishedMethod* method = DXPublishedFor(*this, values, symbol, use)) {
       handled = true;
       method->invoke(this, nullptr, ValueInterface(), handled);
     }
@@ -142,7 +143,8 @@ HRESULT TDXSprite::HostCallFunction(int32_t symbol, int32_t argCount, HostValue*
   return DXHostFunctionCall(*this, CallDepth, values, symbol, argCount, args, result,
                             [](TDXClass& self, int32_t s, IDXArgList* list, IDXValue* value, bool& handled) {
                               static_cast<TDXSprite&>(self).CallFunction(s, list, value, handled);
-                            });
+                            },
+                            TypedFunction(symbol));
 }
 
 HRESULT TDXSprite::SetCallback(IMoaMmSpriteCallback* callback) {

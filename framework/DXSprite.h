@@ -15,6 +15,7 @@
 #include "DXPublishedSymbols.h"
 #include "DXSpriteEvents.h"
 #include "DXStageContainer.h"
+#include "DXTypedMethod.h"
 
 namespace dx {
 
@@ -62,6 +63,9 @@ class TDXSprite : public TDXClass, protected DXStageContainer::Client {
   virtual void SetProp(int32_t symbol, IDXValue* value, bool& handled);
   // Args holds the Lingo arguments after the sprite itself.
   virtual void CallFunction(int32_t symbol, IDXArgList* args, IDXValue* result, bool& handled);
+  // The class's method bound with its signature for symbol, which then takes the call instead
+  // of CallFunction; null (the default) for none.
+  virtual const DXTypedMethod* TypedFunction(int32_t symbol);
   virtual void Notify(int32_t code, int32_t refCon);
   // Rect is the sprite rectangle when drawing onto the stage, (0, 0, Width, Height) offscreen.
   virtual void Draw(HDC dc, const RECT& rect);
