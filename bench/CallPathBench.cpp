@@ -244,6 +244,34 @@ void PrintRow(const char* what, const Figures& f, double floor) {
               floor > 0 ? f.ns / floor : 1.0);
 }
 
+// The floor: an entry the host calls through an interface, as it calls the plug-ins', that makes
+// only the value calls its work needs and does that work.
+struct DirectEntry {
+  virtual HRESULT __stdcall Call(int32_t argCount, HostValue* args, HostValue* result) = 0;
+};
+template <class Work>
+class DirectEntryOf final : public DirectEntry {
+ public:
+  explicit DirectEntryOf(Work work) : work_(work) {}
+  HRESULT __stdcall Call(int32_t argCount, HostValue* args, HostValue* result) override {
+    return work_(argCount, args, result);
+  }
+
+ private:
+  Work work_;
+};
+
+// Figures of the direct entry run with args and result, called through the interface.
+template <class Work>
+Figures MeasureDirect(int count, std::vector<HostValue>& args, HostValue* result, Work work) {
+  DirectEntryOf<Work> entry(work);
+  DirectEntry* volatile through = &entry;  // not resolved at compile time: a real call each time
+  return Measure(count, [&] {
+    *result = HostValue{};
+    through->Call(static_cast<int32_t>(args.size()), args.data(), result);
+  });
+}
+
 // One plug-in loaded into its own stand-in host, with the cheap services and its heap counted.
 struct Loaded {
   explicit Loaded(const char* file) {
@@ -285,18 +313,21 @@ int RunInfo(int count) {
   });
   answer = info.values.TextOf(call.result);
   // The method's own work as it does it: the text read, cut after the last delimiter.
-  const Figures direct = Measure(count, [&] {
+  std::vector<HostValue> directArgs(args, args + 2);
+  const Figures direct = MeasureDirect(count, directArgs, &call.result, [&](int32_t n, HostValue* a, HostValue* out) -> HRESULT {
     dx::IMoaMmValue& v = info.values;
     int32_t type = 0, length = 0;
-    v.ValueType(&args[1], &type);
-    v.ValueStringLength(&args[1], &length);
+    if (n < 2) return dx::dxrFuncNotHandled;
+    v.ValueType(&a[1], &type);
+    v.ValueStringLength(&a[1], &length);
     std::string path(static_cast<size_t>(length), '\0');
-    v.ValueToString(&args[1], &path[0], length + 1);
+    v.ValueToString(&a[1], &path[0], length + 1);
     const size_t cut = path.find_last_of("\\:");
     const std::string name = path.substr(cut == std::string::npos ? 0 : cut + 1);
-    v.StringToValue(name.c_str(), &call.result);
+    v.StringToValue(name.c_str(), out);
+    return 0;
   });
-  PrintRow(("ExtractFileName = \"" + answer + "\", framework").c_str(), framework, direct.ns);
+  PrintRow(("ExtractFileName = \"" + answer + "\", typed").c_str(), framework, direct.ns);
   PrintRow("ExtractFileName, direct entry", direct, direct.ns);
   return heap.Applied() ? 0 : 1;
 }
@@ -336,16 +367,36 @@ int RunTree(int count) {
   SpriteCall get{actor.Get(), tree.h.Values().Symbol("GetNodeTextAt"), {self, HostValue{dx::hvInteger, 3}}};
   const Figures framework = Measure(count, [&] { get.Run(); });
   const std::string answer = tree.values.TextOf(get.result);
-  const Figures direct = Measure(count, [&] {
+  const Figures direct = MeasureDirect(count, get.args, &get.result, [&](int32_t n, HostValue* a, HostValue* out) -> HRESULT {
     dx::IMoaMmValue& v = tree.values;
     int32_t type = 0, index = 0;
-    v.ValueType(&get.args[1], &type);
-    v.ValueToInteger(&get.args[1], &index);
-    if (type == dx::hvInteger && index >= 0 && static_cast<size_t>(index) < texts.size())
-      v.StringToValue(texts[static_cast<size_t>(index)].c_str(), &get.result);
+    if (n < 2) return dx::dxrFuncNotHandled;
+    v.ValueType(&a[1], &type);
+    v.ValueToInteger(&a[1], &index);
+    if (type != dx::hvInteger || index < 0 || static_cast<size_t>(index) >= texts.size()) return dx::dxrFuncNotHandled;
+    v.StringToValue(texts[static_cast<size_t>(index)].c_str(), out);
+    return 0;
   });
-  PrintRow(("GetNodeTextAt(3) = \"" + answer + "\", framework").c_str(), framework, direct.ns);
+  PrintRow(("GetNodeTextAt(3) = \"" + answer + "\", typed").c_str(), framework, direct.ns);
   PrintRow("GetNodeTextAt, direct entry", direct, direct.ns);
+  // A method of the same shape on the generic path (argument list and values): the level of a
+  // root node, 0.
+  SpriteCall level{actor.Get(), tree.h.Values().Symbol("GetNodeLevel"), {self, HostValue{dx::hvInteger, 3}}};
+  const Figures generic = Measure(count, [&] { level.Run(); });
+  const std::string levelText = std::to_string(static_cast<int32_t>(level.result.word1));
+  const std::vector<int32_t> levels(texts.size(), 0);
+  const Figures levelDirect = MeasureDirect(count, level.args, &level.result, [&](int32_t n, HostValue* a, HostValue* out) -> HRESULT {
+    dx::IMoaMmValue& v = tree.values;
+    int32_t type = 0, index = 0;
+    if (n < 2) return dx::dxrFuncNotHandled;
+    v.ValueType(&a[1], &type);
+    v.ValueToInteger(&a[1], &index);
+    const bool found = type == dx::hvInteger && index >= 0 && static_cast<size_t>(index) < levels.size();
+    v.IntegerToValue(found ? levels[static_cast<size_t>(index)] : -1, out);
+    return 0;
+  });
+  PrintRow(("GetNodeLevel(3) = " + levelText + ", generic").c_str(), generic, levelDirect.ns);
+  PrintRow("GetNodeLevel, direct entry", levelDirect, levelDirect.ns);
   actor.Reset();
   asset.Reset();
   return heap.Applied() ? 0 : 1;
@@ -368,12 +419,13 @@ int RunBrowser(int count) {
     asset->GetProp(symbol, &out);
   });
   const int32_t answer = static_cast<int32_t>(out.word1);
-  bool visible = true;
-  const Figures direct = Measure(count, [&] {
-    out = HostValue{};
-    browser.values.IntegerToValue(visible ? 1 : 0, &out);
+  const bool visible = true;
+  std::vector<HostValue> none;
+  const Figures direct = MeasureDirect(count, none, &out, [&](int32_t, HostValue*, HostValue* result) -> HRESULT {
+    browser.values.IntegerToValue(visible ? 1 : 0, result);
+    return 0;
   });
-  PrintRow(("member ToolBarVisible = " + std::to_string(answer) + ", framework").c_str(), framework, direct.ns);
+  PrintRow(("member ToolBarVisible = " + std::to_string(answer) + ", generic").c_str(), framework, direct.ns);
   PrintRow("member ToolBarVisible, direct entry", direct, direct.ns);
   asset.Reset();
   return heap.Applied() ? 0 : 1;

@@ -110,6 +110,7 @@ void TDXAsset::Notify(int32_t, int32_t, bool&) {}
 void TDXAsset::GetProp(int32_t, IDXValue*, bool&) {}
 void TDXAsset::SetProp(int32_t, IDXValue*, bool&) {}
 void TDXAsset::CallFunction(int32_t, IDXArgList*, IDXValue*, bool&) {}
+const DXTypedMethod* TDXAsset::TypedFunction(int32_t) { return nullptr; }
 void TDXAsset::ActionB() {}
 void TDXAsset::ActionA() {}
 void TDXAsset::QueryB(bool, bool&, bool&) {}
@@ -218,7 +219,8 @@ HRESULT TDXAsset::HostCallFunction(int32_t symbol, int32_t argCount, HostValue* 
   return DXHostFunctionCall(*this, CallDepth, values, symbol, argCount, args, result,
                             [](TDXClass& self, int32_t s, IDXArgList* list, IDXValue* value, bool& handled) {
                               static_cast<TDXAsset&>(self).CallFunction(s, list, value, handled);
-                            });
+                            },
+                            TypedFunction(symbol));
 }
 
 HRESULT TDXAsset::SetCallback(IMoaMmAssetCallback* callback) {

@@ -9,6 +9,7 @@
 #include "DXLiveLink.h"
 #include "DXOptional.h"
 #include "DXStream.h"
+#include "DXTypedMethod.h"
 
 namespace dx {
 
@@ -51,6 +52,9 @@ class TDXAsset : public TDXClass {
   virtual void SetProp(int32_t symbol, IDXValue* value, bool& handled);
   // Args are the Lingo arguments without the member, from 0.
   virtual void CallFunction(int32_t symbol, IDXArgList* args, IDXValue* result, bool& handled);
+  // The class's method bound with its signature for symbol, which then takes the call instead
+  // of CallFunction; null (the default) for none.
+  virtual const DXTypedMethod* TypedFunction(int32_t symbol);
   virtual void ActionB();
   virtual void ActionA();
   virtual void QueryB(bool flag, bool& a, bool& b);

@@ -167,6 +167,76 @@ TEST_F(AssetTest, FunctionsGetTheirArgumentsWithoutTheMember) {
   EXPECT_EQ(values.TextOf(*result), "before");
 }
 
+TEST_F(AssetTest, ACallsArgumentsStayItsOwnThroughANestedCallAndWhatTheXtraKeepsStaysAsKept) {
+  host_->Utilities().OnPrint([&](const std::string& text) {
+    if (text != "relay") return;
+    std::string nested;
+    EXPECT_EQ(member_->Call("Echo", {"7", "8", "9"}, &nested), dx::dxrOK);
+    EXPECT_EQ(nested, "3");
+  });
+  std::string result;
+  EXPECT_EQ(member_->Call("Relay", {"4"}, &result), dx::dxrOK);
+  host_->Utilities().OnPrint(nullptr);
+  EXPECT_EQ(result, "41") << "its one argument, 4, read after the nested call";
+
+  // The list and a value the class kept are not reloaded by the calls after.
+  EXPECT_EQ(member_->Call("Hold", {"\"first\""}, &result), dx::dxrOK);
+  EXPECT_EQ(member_->Call("Echo", {"\"second\"", "\"third\""}, &result), dx::dxrOK);
+  EXPECT_EQ(result, "2");
+  EXPECT_EQ(member_->Call("Held", {"\"fourth\""}, &result), dx::dxrOK);
+  EXPECT_EQ(result, "\"1 first first\"");
+}
+
+TEST_F(AssetTest, AListArgumentIsGivenBackWhenTheCallEnds) {
+  host::HostValues& values = host_->Values();
+  host::OwnedValue list(values, values.NewList());
+  const long before = values.References(*list.Get());
+  std::vector<dx::HostValue> args = {dx::HostValue{}, *list.Get()};
+  host::OwnedValue result(values);
+  EXPECT_EQ(Asset()->CallFunction(Symbol("Echo"), 2, args.data(), result.Get()), dx::dxrOK);
+  EXPECT_EQ(values.References(*list.Get()), before) << "the argument list keeps no reference between calls";
+}
+
+TEST_F(AssetTest, TypedMethodsReadTheirArgumentsAsTheArgumentListDoes) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"5", "\"x\"", "1"},
+      {"2.7", "#sym", "0"},
+      {"-2.9", "\"\"", "0.4"},
+      {"1e300", "12", "#sym"},
+      {"\"9\"", "[1, 2]", "\"true\""},
+      {"3"},
+      {},
+  };
+  for (const auto& args : cases) {
+    std::string typed, generic;
+    EXPECT_EQ(member_->Call("TypedReadings", args, &typed), dx::dxrOK);
+    EXPECT_EQ(member_->Call("Readings", args, &generic), dx::dxrOK);
+    EXPECT_EQ(typed, generic) << (args.empty() ? "no arguments" : args[0]);
+  }
+  std::string result;
+  EXPECT_EQ(member_->Call("TypedReadings", {"#x"}, &result), dx::dxrOK);
+  EXPECT_EQ(result, "\"" + std::to_string(Symbol("x")) + "||false\"") << "a symbol reads as its number";
+}
+
+TEST_F(AssetTest, ATypedMethodThatRaisesOrLacksArgumentsLeavesTheHostsResult) {
+  host::HostValues& values = host_->Values();
+  host::OwnedValue n(values, values.NewInteger(1));
+  const struct {
+    const char* name;
+    int32_t argCount;  // after the member
+  } cases[] = {{"TypedRaising", 1}, {"TypedNeedsTwo", 1}, {"TypedNeedsTwo", 0}};
+  for (const auto& c : cases) {
+    host::OwnedValue result(values, values.NewString("before"));
+    std::vector<dx::HostValue> args = {dx::HostValue{}, *n.Get()};
+    EXPECT_EQ(Asset()->CallFunction(Symbol(c.name), 1 + c.argCount, args.data(), result.Get()), dx::dxrFuncNotHandled)
+        << c.name << " " << c.argCount;
+    EXPECT_EQ(values.TextOf(*result), "before") << c.name << " " << c.argCount;
+  }
+  std::string result;
+  EXPECT_EQ(member_->Call("TypedNeedsTwo", {"1", "\"a\""}, &result), dx::dxrOK);
+  EXPECT_EQ(result, "\"1|a|false\"");
+}
+
 TEST_F(AssetTest, FunctionsCalledWithoutArgumentsOrWithNullReadNothing) {
   host::HostValues& values = host_->Values();
   for (int32_t count : {0, -3}) {
