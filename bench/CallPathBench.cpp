@@ -344,6 +344,15 @@ struct SpriteCall {
   }
 };
 
+// The node index a direct entry reads from its first Lingo argument; -1 for none of size nodes.
+int32_t NodeIndexArgument(dx::IMoaMmValue& v, int32_t argCount, const HostValue* args, size_t size) {
+  int32_t type = 0, index = 0;
+  if (argCount < 2) return -1;
+  v.ValueType(&args[1], &type);
+  v.ValueToInteger(&args[1], &index);
+  return type == dx::hvInteger && index >= 0 && static_cast<size_t>(index) < size ? index : -1;
+}
+
 int RunTree(int count) {
   Loaded tree("TavixTreeView.x32");
   if (!tree.ok) return 1;
@@ -368,13 +377,9 @@ int RunTree(int count) {
   const Figures framework = Measure(count, [&] { get.Run(); });
   const std::string answer = tree.values.TextOf(get.result);
   const Figures direct = MeasureDirect(count, get.args, &get.result, [&](int32_t n, HostValue* a, HostValue* out) -> HRESULT {
-    dx::IMoaMmValue& v = tree.values;
-    int32_t type = 0, index = 0;
-    if (n < 2) return dx::dxrFuncNotHandled;
-    v.ValueType(&a[1], &type);
-    v.ValueToInteger(&a[1], &index);
-    if (type != dx::hvInteger || index < 0 || static_cast<size_t>(index) >= texts.size()) return dx::dxrFuncNotHandled;
-    v.StringToValue(texts[static_cast<size_t>(index)].c_str(), out);
+    const int32_t index = NodeIndexArgument(tree.values, n, a, texts.size());
+    if (index < 0) return dx::dxrFuncNotHandled;
+    tree.values.StringToValue(texts[static_cast<size_t>(index)].c_str(), out);
     return 0;
   });
   PrintRow(("GetNodeTextAt(3) = \"" + answer + "\", typed").c_str(), framework, direct.ns);
@@ -386,13 +391,8 @@ int RunTree(int count) {
   const std::string levelText = std::to_string(static_cast<int32_t>(level.result.word1));
   const std::vector<int32_t> levels(texts.size(), 0);
   const Figures levelDirect = MeasureDirect(count, level.args, &level.result, [&](int32_t n, HostValue* a, HostValue* out) -> HRESULT {
-    dx::IMoaMmValue& v = tree.values;
-    int32_t type = 0, index = 0;
-    if (n < 2) return dx::dxrFuncNotHandled;
-    v.ValueType(&a[1], &type);
-    v.ValueToInteger(&a[1], &index);
-    const bool found = type == dx::hvInteger && index >= 0 && static_cast<size_t>(index) < levels.size();
-    v.IntegerToValue(found ? levels[static_cast<size_t>(index)] : -1, out);
+    const int32_t index = NodeIndexArgument(tree.values, n, a, levels.size());
+    tree.values.IntegerToValue(index < 0 ? -1 : levels[static_cast<size_t>(index)], out);
     return 0;
   });
   PrintRow(("GetNodeLevel(3) = " + levelText + ", generic").c_str(), generic, levelDirect.ns);
