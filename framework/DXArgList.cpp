@@ -80,10 +80,11 @@ DXCallArgs::DXCallArgs(TDXClass& object, IMoaMmValue* values, const HostValue* h
   } else {
     ComPtr<TDXArgList>& own = object.CallArgsSlot();
     if (!own || !own->HeldOnce()) own = ComPtr<TDXArgList>(new TDXArgList);
-    object.CallArgsInUse() = true;
     list_ = own.Get();
   }
   list_->LoadFromHost(values, hostArgs, argCount, first);
+  // Taken only once loaded: a load that raised leaves the list free for the next call.
+  if (!nested_) object.CallArgsInUse() = true;
 }
 
 DXCallArgs::~DXCallArgs() {
