@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DXClass.h"
 #include "DXValue.h"
 
 namespace dx {
@@ -23,15 +24,26 @@ void* TDXArgList::FindInterface(const GUID& iid) {
 }
 
 ComPtr<IDXValue> TDXArgList::Item(int32_t index) {
-  if (index < 0 || index >= Count()) return TDXValue::New();
+  if (index < 0 || index >= count_) return TDXValue::New();
   return ComPtr<IDXValue>(items_[index].Get());
 }
 
-void TDXArgList::Clear() { items_.clear(); }
+// The values go back to void in place (what they held released), so that the next filling reuses
+// them and their string room; one that an Xtra still holds is left to it.
+void TDXArgList::Clear() {
+  for (int32_t i = 0; i < count_; ++i) {
+    ComPtr<TDXValue>& item = items_[i];
+    if (item->HeldOnce()) item->Clear();
+    else item.Reset();
+  }
+  count_ = 0;
+}
 
 TDXValue& TDXArgList::Added() {
-  items_.push_back(ComPtr<TDXValue>(new TDXValue));
-  return *items_.back().Get();
+  if (static_cast<size_t>(count_) == items_.size()) items_.emplace_back();
+  ComPtr<TDXValue>& slot = items_[count_++];
+  if (!slot || !slot->HeldOnce()) slot = ComPtr<TDXValue>(new TDXValue);
+  return *slot.Get();
 }
 
 // Each setter copies or holds its argument across its own clearing.
@@ -49,7 +61,7 @@ void TDXArgList::AddPropList(IDXPropertyList* value) { Added().SetPropList(value
 void TDXArgList::LoadFromHost(IMoaMmValue* values, const HostValue* hostArgs, int32_t argCount, int32_t first) {
   Clear();
   if (!hostArgs || first < 0 || first >= argCount) return;
-  items_.reserve(static_cast<size_t>(argCount - first));
+  if (items_.size() < static_cast<size_t>(argCount - first)) items_.reserve(static_cast<size_t>(argCount - first));
   for (int32_t i = first; i < argCount; ++i) Added().LoadFromHost(values, &hostArgs[i]);
 }
 
@@ -57,6 +69,29 @@ void StoreArgsToHost(TDXArgList& list, IMoaMmValue* values, HostValue* hostArgs,
   if (!hostArgs || start < 0) return;
   n = std::min(n, list.Count());
   for (int32_t i = 0; i < n; ++i) list.items_[i]->StoreToHost(values, &hostArgs[start + i]);
+}
+
+DXCallArgs::DXCallArgs(TDXClass& object, IMoaMmValue* values, const HostValue* hostArgs, int32_t argCount,
+                       int32_t first)
+    : object_(object) {
+  if (object.CallArgsInUse()) {
+    nested_ = ComPtr<TDXArgList>(new TDXArgList);
+    list_ = nested_.Get();
+  } else {
+    ComPtr<TDXArgList>& own = object.CallArgsSlot();
+    if (!own || !own->HeldOnce()) own = ComPtr<TDXArgList>(new TDXArgList);
+    list_ = own.Get();
+  }
+  list_->LoadFromHost(values, hostArgs, argCount, first);
+  // Taken only once loaded: a load that raised leaves the list free for the next call.
+  if (!nested_) object.CallArgsInUse() = true;
+}
+
+DXCallArgs::~DXCallArgs() {
+  if (nested_) return;
+  object_.CallArgsInUse() = false;
+  // Emptied, so that no host list or string waits in it until the next call.
+  if (list_->HeldOnce()) list_->Clear();
 }
 
 }  // namespace dx

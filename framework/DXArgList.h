@@ -11,6 +11,7 @@
 
 namespace dx {
 
+class TDXClass;
 class TDXValue;
 
 class TDXArgList final : public DXRefCounted<IDXArgListObject, IDXArgList> {
@@ -24,7 +25,7 @@ class TDXArgList final : public DXRefCounted<IDXArgListObject, IDXArgList> {
 
   void* __stdcall GetObject() override { return static_cast<DXObjectBase*>(this); }
 
-  int32_t __stdcall Count() override { return static_cast<int32_t>(items_.size()); }
+  int32_t __stdcall Count() override { return count_; }
   // Movies may pass fewer arguments than a method reads: past the end comes a fresh void value.
   ComPtr<IDXValue> __stdcall Item(int32_t index) override;
   void __stdcall Clear() override;
@@ -42,6 +43,8 @@ class TDXArgList final : public DXRefCounted<IDXArgListObject, IDXArgList> {
   // Clears the list, then loads host values first .. argCount-1 as items 0, 1, ...; empty when
   // first is past the count.
   void LoadFromHost(IMoaMmValue* values, const HostValue* hostArgs, int32_t argCount, int32_t first);
+  // Item index as the framework's own value, null past the end; no reference is taken.
+  TDXValue* At(int32_t index) const { return index >= 0 && index < count_ ? items_[index].Get() : nullptr; }
 
  protected:
   void* FindInterface(const GUID& iid) override;
@@ -49,10 +52,32 @@ class TDXArgList final : public DXRefCounted<IDXArgListObject, IDXArgList> {
  private:
   friend void StoreArgsToHost(TDXArgList&, IMoaMmValue*, HostValue*, int32_t, int32_t);
 
-  // Appends a new value and gives it to be set.
+  // Appends a value and gives it to be set: a cleared one kept from an earlier filling when
+  // nobody else holds it, else a new one.
   TDXValue& Added();
 
+  // Items 0 .. count_-1 are the list; those after are cleared values kept for the next filling.
   std::vector<ComPtr<TDXValue>> items_;
+  int32_t count_ = 0;
+};
+
+// The argument list of one host call on an object: the object's own list, reloaded in place,
+// unless another call on the object is using it (a nested call gets a fresh list of its own). A
+// list the Xtra kept from an earlier call stays the Xtra's and the object takes a new one. The
+// list is emptied when the call is over.
+class DXCallArgs {
+ public:
+  DXCallArgs(TDXClass& object, IMoaMmValue* values, const HostValue* hostArgs, int32_t argCount, int32_t first);
+  ~DXCallArgs();
+  DXCallArgs(const DXCallArgs&) = delete;
+  DXCallArgs& operator=(const DXCallArgs&) = delete;
+
+  TDXArgList* Get() const { return list_; }
+
+ private:
+  TDXClass& object_;
+  ComPtr<TDXArgList> nested_;
+  TDXArgList* list_ = nullptr;
 };
 
 // Stores items 0 .. n-1 into hostArgs[start] ..; n is cut to the list's count. Void and other

@@ -10,6 +10,7 @@
 #include "DXDCState.h"
 #include "DXFunctionCall.h"
 #include "DXMovie.h"
+#include "DXPublishedSymbols.h"
 #include "DXRegistryWriter.h"
 #include "DXText.h"
 #include "DXValue.h"
@@ -77,13 +78,15 @@ long TDXAsset::PutAssetIcons(DXRegistryWriter& writer, const TDXAssetInfo& info)
   return writer.PutBoolean("safeForShockwave", info.SafeForShockwave);
 }
 
-TDXAsset::TDXAsset() { InitFromAssetInfo(); }
+TDXAsset::TDXAsset() {
+  if (TDXClassRef cls = ClassType()) cls->initFromAssetInfo(*this);
+}
 
-void TDXAsset::InitFromAssetInfo() {
-  const TDXAssetInfo info = AssetInfoOf(ClassType());
-  Width = info.DefaultWidth != 0 ? info.DefaultWidth : kDefaultSide;
-  Height = info.DefaultHeight != 0 ? info.DefaultHeight : kDefaultSide;
-  SizeTracking = !(info.Options & aoNoSizeTracking);
+void TDXAsset::InitFromAssetInfo(TDXAsset& member) {
+  const TDXAssetInfo info = AssetInfoOf(member.ClassType());
+  member.Width = info.DefaultWidth != 0 ? info.DefaultWidth : kDefaultSide;
+  member.Height = info.DefaultHeight != 0 ? info.DefaultHeight : kDefaultSide;
+  member.SizeTracking = !(info.Options & aoNoSizeTracking);
 }
 
 void* TDXAsset::FindInterface(const GUID& iid) {
@@ -107,6 +110,7 @@ void TDXAsset::Notify(int32_t, int32_t, bool&) {}
 void TDXAsset::GetProp(int32_t, IDXValue*, bool&) {}
 void TDXAsset::SetProp(int32_t, IDXValue*, bool&) {}
 void TDXAsset::CallFunction(int32_t, IDXArgList*, IDXValue*, bool&) {}
+const DXTypedMethod* TDXAsset::TypedFunction(int32_t) { return nullptr; }
 void TDXAsset::ActionB() {}
 void TDXAsset::ActionA() {}
 void TDXAsset::QueryB(bool, bool&, bool&) {}
@@ -173,27 +177,27 @@ void TDXAsset::SetHeight(int32_t height) {
 // Host operations. The adapter gives each its failure status when it raises.
 
 HRESULT TDXAsset::HostGetProp(int32_t symbol, HostValue* out) {
-  ComPtr<IMoaMmValue> values = GetValueInterface();
+  IMoaMmValue* values = ValueService();
   if (!values) return dxrPropNotHandled;
   Value().Clear();
   bool handled = false;
-  if (const DXPublishedMethod* method = FindPublished("get_" + DXSymbolName(values.Get(), symbol))) {
+  if (const DXPublishedMethod* method = DXPublishedFor(*this, values, symbol, DXPublishedUse::Get)) {
     handled = true;
     method->invoke(this, nullptr, ValueInterface(), handled);
   }
   if (!handled) GetProp(symbol, ValueInterface(), handled);
   if (!handled) return dxrPropNotHandled;
-  Value().StoreToHost(values.Get(), out);
+  Value().StoreToHost(values, out);
   return dxrOK;
 }
 
 HRESULT TDXAsset::HostSetProp(int32_t symbol, const HostValue* value) {
-  ComPtr<IMoaMmValue> values = GetValueInterface();
+  IMoaMmValue* values = ValueService();
   if (!values) return dxrPropNotHandled;
   // Cleared first, so that a value of another kind reads as empty, 0 or False, never as what the
   // previous call left.
   Value().Clear();
-  Value().LoadFromHost(values.Get(), value);
+  Value().LoadFromHost(values, value);
   const TDXValueKind kind = Value().GetKind();
   if (SizeTracking && (kind == vkInteger || kind == vkFloat)) {
     const DXProcessState& s = DXState();
@@ -201,7 +205,7 @@ HRESULT TDXAsset::HostSetProp(int32_t symbol, const HostValue* value) {
     if (symbol == s.heightSymbol) SetHeight(Value().GetInteger());
   }
   bool handled = false;
-  if (const DXPublishedMethod* method = FindPublished("set_" + DXSymbolName(values.Get(), symbol))) {
+  if (const DXPublishedMethod* method = DXPublishedFor(*this, values, symbol, DXPublishedUse::Set)) {
     handled = true;
     method->invoke(this, nullptr, ValueInterface(), handled);
   }
@@ -210,12 +214,13 @@ HRESULT TDXAsset::HostSetProp(int32_t symbol, const HostValue* value) {
 }
 
 HRESULT TDXAsset::HostCallFunction(int32_t symbol, int32_t argCount, HostValue* args, HostValue* result) {
-  ComPtr<IMoaMmValue> values = GetValueInterface();
+  IMoaMmValue* values = ValueService();
   if (!values) return dxrFuncNotHandled;
-  return DXHostFunctionCall(*this, CallDepth, values.Get(), symbol, argCount, args, result,
+  return DXHostFunctionCall(*this, CallDepth, values, symbol, argCount, args, result,
                             [](TDXClass& self, int32_t s, IDXArgList* list, IDXValue* value, bool& handled) {
                               static_cast<TDXAsset&>(self).CallFunction(s, list, value, handled);
-                            });
+                            },
+                            TypedFunction(symbol));
 }
 
 HRESULT TDXAsset::SetCallback(IMoaMmAssetCallback* callback) {
@@ -282,7 +287,9 @@ HRESULT TDXAsset::HostQueryPropsValue(int32_t* out) { return QueriedValue(out, &
 
 HRESULT TDXAsset::HostNewXActor(void** out) { return NewXActor(out); }
 
+// The flag word is written before the query runs: one that raises leaves no flag set.
 HRESULT TDXAsset::HostQueryA(int32_t* out) {
+  if (out) *out = 0;
   bool a = false, b = false;
   {
     DXContextScope context(*this);
@@ -299,6 +306,7 @@ HRESULT TDXAsset::HostActionA() {
 }
 
 HRESULT TDXAsset::HostQueryB(int32_t value, int32_t* out) {
+  if (out) *out = 0;
   bool a = false, b = false;
   QueryB(value != 0, a, b);
   if (out) *out = FlagBits(a, b);

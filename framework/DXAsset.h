@@ -9,6 +9,7 @@
 #include "DXLiveLink.h"
 #include "DXOptional.h"
 #include "DXStream.h"
+#include "DXTypedMethod.h"
 
 namespace dx {
 
@@ -24,13 +25,15 @@ class TDXAsset : public TDXClass {
   // The "assetCaps" word of the options; the transition kind keeps only the first four bits.
   static uint32_t AssetCaps(uint8_t options, bool transition);
 
-  // Takes the size and size tracking from the class information before the Xtra's constructor.
+  // Runs the class's InitFromAssetInfo before the Xtra's constructor.
   TDXAsset();
 
+  // The size and size tracking from the class information. A class operation, not a virtual one:
+  // it runs from TDXAsset's constructor, before the member class's own constructor, and the
+  // most derived class that declares one is the one whose version runs.
+  static void InitFromAssetInfo(TDXAsset& member);
+
   // Virtual operations in slot order.
-  // Runs from TDXAsset's constructor, so before any member class's own; a kind base that
-  // overrides it runs its version from its own constructor too.
-  virtual void InitFromAssetInfo();
   // The actor of a new sprite of this member: the host makes an object of the class's SpriteClass
   // while CreatingAsset is this member. Actor is written only on success; the host's status.
   virtual HRESULT NewXActor(void** actor);
@@ -49,6 +52,9 @@ class TDXAsset : public TDXClass {
   virtual void SetProp(int32_t symbol, IDXValue* value, bool& handled);
   // Args are the Lingo arguments without the member, from 0.
   virtual void CallFunction(int32_t symbol, IDXArgList* args, IDXValue* result, bool& handled);
+  // The class's method bound with its signature for symbol, which then takes the call instead
+  // of CallFunction; null (the default) for none.
+  virtual const DXTypedMethod* TypedFunction(int32_t symbol);
   virtual void ActionB();
   virtual void ActionA();
   virtual void QueryB(bool flag, bool& a, bool& b);

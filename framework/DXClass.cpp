@@ -7,6 +7,7 @@
 #include "DXDictionary.h"
 #include "DXGuard.h"
 #include "DXMovie.h"
+#include "DXPublishedSymbols.h"
 #include "DXText.h"
 #include "DXSymbolManager.h"
 #include "DXValue.h"
@@ -145,13 +146,12 @@ HRESULT __stdcall TDXClass::Factory::CreateInstance(IUnknown*, REFIID, void** ou
 HRESULT __stdcall TDXClass::Factory::LockServer(BOOL) { return dxrOK; }
 
 const DXPublishedMethod* TDXClass::FindPublished(const std::string& name) const {
-  const std::string sought = name.substr(0, 255);
-  for (TDXClassRef c = class_; c; c = c->parent) {
-    const DXPublishedTable table = c->publishedMethods();
-    for (size_t i = 0; i < table.count; ++i)
-      if (SameTextAscii(table.methods[i].name, sought)) return &table.methods[i];
-  }
-  return nullptr;
+  return DXFindPublishedByName(class_, name);
+}
+
+bool TDXClass::Publishes() const {
+  if (publishes_ < 0) publishes_ = DXPublishesAny(class_) ? 1 : 0;
+  return publishes_ != 0;
 }
 
 ComPtr<IHostCallback> TDXClass::HostCallback() const {
@@ -160,6 +160,11 @@ ComPtr<IHostCallback> TDXClass::HostCallback() const {
 
 ComPtr<IMoaMmValue> TDXClass::GetValueInterface() const {
   return QueryAs<IMoaMmValue>(HostCallback().Get(), IID_IMoaMmValue);
+}
+
+IMoaMmValue* TDXClass::ValueService() const {
+  if (!valueService_) valueService_ = GetValueInterface();
+  return valueService_.Get();
 }
 
 uint32_t TDXClass::ColorToRGB(int32_t color) const {

@@ -19,6 +19,8 @@
 
 namespace dx {
 
+class TDXArgList;
+class TDXAsset;
 class TDXClass;
 class TDXValue;
 
@@ -125,10 +127,13 @@ class TDXClass {
   static void GetToolInfo(TDXToolInfo&) {}
   static void GetTransitionInfo(TDXTransitionInfo&) {}
   static void GetSpriteOptions(TDXSpriteOptions&) {}
+  static void InitFromAssetInfo(TDXAsset&) {}
 
   // The published method named name (letter case ignored, cut to 255 characters) of the
   // object's class or an ancestor; null when there is none.
   const DXPublishedMethod* FindPublished(const std::string& name) const;
+  // True when the object's class or an ancestor publishes any method (asked once).
+  bool Publishes() const;
 
   TDXClass();
   TDXClass(const TDXClass&) = delete;
@@ -150,6 +155,9 @@ class TDXClass {
   void EnterContext();
   void LeaveContext();
   ComPtr<IMoaMmValue> GetValueInterface() const;
+  // The host's value service, asked for at the first call that needs it and kept for the
+  // object's life (null, and asked again next time, while the host gives none).
+  IMoaMmValue* ValueService() const;
   void PrintMessage(const std::string& text) const;
   ComPtr<IDXValue> NewValue() const;
   ComPtr<IDXArgList> NewArgList() const;
@@ -171,6 +179,10 @@ class TDXClass {
   // Host and window-procedure calls under way on the object now.
   int ActiveCalls() const { return activeCalls_; }
   bool Ending() const { return ending_; }
+
+  // The object's argument list for one host call (see DXCallArgs).
+  ComPtr<TDXArgList>& CallArgsSlot() { return callArgs_; }
+  bool& CallArgsInUse() { return callArgsInUse_; }
 
   // IXtraOptional as script, asset and sprite objects answer it: no options.
   HRESULT GetNoOptions(int32_t* out);
@@ -219,6 +231,10 @@ class TDXClass {
   ComPtr<IDXDictionary> registryDictionary_;
   int32_t contextState_ = 0;
   ComPtr<IDXMovie> movieCache_;
+  mutable ComPtr<IMoaMmValue> valueService_;
+  mutable int8_t publishes_ = -1;  // not yet known
+  ComPtr<TDXArgList> callArgs_;
+  bool callArgsInUse_ = false;
   int activeCalls_ = 0;
   bool ending_ = false;
   bool endDeferred_ = false;

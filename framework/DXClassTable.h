@@ -13,6 +13,7 @@
 #include "DXInt.h"
 #include "DXInterfaces.h"
 #include "DXMeta.h"
+#include "DXPublishedSymbols.h"
 
 namespace dx {
 
@@ -52,6 +53,8 @@ struct DXProcessState {
   // At playback the plug-in's begin-sprite events wait while the movie stands at frame 1, until
   // an end-sprite event or a begin at a later frame opens this gate for every sprite.
   bool spriteBeginGate = false;
+  // Each class's published methods by host symbol, filled as calls arrive.
+  std::vector<DXPublishedSymbols> publishedSymbols;
 };
 
 DXProcessState& DXState();

@@ -10,6 +10,7 @@
 #include "DXClass.h"
 #include "DXInt.h"
 #include "DXInterfaces.h"
+#include "DXTypedMethod.h"
 
 namespace dx {
 
@@ -23,11 +24,18 @@ bool DXIsAccessorName(const std::string& name);
 using DXFunctionOperation = void (*)(TDXClass& object, int32_t symbol, IDXArgList* args, IDXValue* result,
                                      bool& handled);
 
+// A typed method's call: argCount host values from args, the result straight into result;
+// callDepth counts it while it runs. Not handled (nothing written) when it raised or refused.
+HRESULT DXTypedCall(const DXTypedMethod& method, TDXClass& object, int32_t& callDepth, IMoaMmValue* values,
+                    const HostValue* args, int32_t argCount, HostValue* result);
+
 // One host function call on object. At the 101st nested level it is refused with the host's
 // message and the host's result is left alone; otherwise the host arguments after the member or
-// sprite go to the published method of the name or to operation. A call that raised sends no
-// value back beside its failure.
+// sprite go to the published method of the name, else to the class's typed method for the
+// symbol (typed, may be null), else to operation. A call that raised sends no value back beside
+// its failure.
 HRESULT DXHostFunctionCall(TDXClass& object, int32_t& callDepth, IMoaMmValue* values, int32_t symbol,
-                           int32_t argCount, HostValue* args, HostValue* result, DXFunctionOperation operation);
+                           int32_t argCount, HostValue* args, HostValue* result, DXFunctionOperation operation,
+                           const DXTypedMethod* typed = nullptr);
 
 }  // namespace dx

@@ -49,7 +49,8 @@ struct IDXValue : IUnknown {
   virtual bool __stdcall GetBoolean() = 0;
   virtual int32_t __stdcall GetInteger() = 0;
   virtual double __stdcall GetFloat() = 0;
-  virtual std::string __stdcall GetString() = 0;
+  // The value's own string, not a copy: valid while the value lives and is not set again.
+  virtual const std::string& __stdcall GetString() = 0;
   virtual DXPoint __stdcall GetPoint() = 0;
   virtual DXRect __stdcall GetRect() = 0;
   virtual uint32_t __stdcall GetColor() = 0;

@@ -11,6 +11,7 @@
 namespace dx {
 
 class TDXClass;
+class TDXAsset;
 struct DXClassTableEntry;
 class DXRegistryWriter;
 struct IDXArgList;
@@ -72,6 +73,9 @@ struct DXClassDescriptor {
   void (*getToolInfo)(TDXToolInfo& info);
   void (*getTransitionInfo)(TDXTransitionInfo& info);
   void (*getSpriteOptions)(TDXSpriteOptions& options);
+  // A member's set-up from its class information, run on the new member before the constructors
+  // of its own class; the most derived class's version runs.
+  void (*initFromAssetInfo)(TDXAsset& member);
 
   // True for the class itself and its descendants.
   bool InheritsFrom(const DXClassDescriptor* other) const {
@@ -131,6 +135,7 @@ struct DXClassDescriptorOf {
       &DXCallClassOp<TDXToolInfo, &T::GetToolInfo>,
       &DXCallClassOp<TDXTransitionInfo, &T::GetTransitionInfo>,
       &DXCallClassOp<TDXSpriteOptions, &T::GetSpriteOptions>,
+      &T::InitFromAssetInfo,
   };
 };
 

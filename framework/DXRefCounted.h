@@ -37,6 +37,8 @@ class DXRefCounted : public DXObjectBase, public Interfaces... {
     if (n == 0) delete this;
     return static_cast<ULONG>(n);
   }
+  // True while nobody but the one asking holds the object.
+  bool HeldOnce() const { return refs_ == 1; }
 
  protected:
   // The interface for iid (IUnknown answered by the first one), or null.

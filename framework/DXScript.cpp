@@ -2,6 +2,7 @@
 
 #include "DXArgList.h"
 #include "DXClassTable.h"
+#include "DXPublishedSymbols.h"
 #include "DXRegistryWriter.h"
 #include "DXValue.h"
 
@@ -14,6 +15,7 @@ void* TDXScript::FindInterface(const GUID& iid) {
 }
 
 void TDXScript::CallFunction(int32_t, IDXArgList*, IDXValue*) {}
+const DXTypedMethod* TDXScript::TypedFunction(int32_t) { return nullptr; }
 
 std::string TDXScript::MsgTableText(TDXClassRef cls, bool* safeForShockwave) {
   TDXScriptInfo info;
@@ -33,31 +35,41 @@ long TDXScript::RegisterEntries(DXRegistryWriter& writer, const DXClassTableEntr
   return writer.PutBoolean("safeForShockwave", safe);
 }
 
-HRESULT TDXScript::Call(ScriptCallRecord* call) {
-  if (!call) return dxrOK;
-  ComPtr<IMoaMmValue> values = GetValueInterface();
-  ComPtr<IDXArgList> args = TDXArgList::New();
-  TDXArgList::From(args.Get())->LoadFromHost(values.Get(), call->args, call->args ? call->argCount : 0, 0);
-  Value().Clear();
-  bool handled = false;
+const DXPublishedMethod* TDXScript::PublishedFor(int32_t selector) {
+  // A class that publishes nothing has no name to look up.
+  if (!Publishes()) return nullptr;
   if (!functions_) {
     const int index = ClassTableIndex(ClassType());
     if (index >= 0) functions_ = DXState().classes[index].ScriptFunctions;
   }
-  std::string name;
-  if (functions_) {
-    TDXScriptFunctions* table = TDXScriptFunctions::From(functions_.Get());
-    if (call->selector >= 0 && static_cast<size_t>(call->selector) < table->Count())
-      name = table->Entry(call->selector).Name;
-  }
-  if (!name.empty()) {
-    if (const DXPublishedMethod* method = FindPublished(name)) {
-      handled = true;
-      method->invoke(this, args.Get(), ValueInterface(), handled);
+  if (!functions_) return nullptr;
+  TDXScriptFunctions* table = TDXScriptFunctions::From(functions_.Get());
+  if (selector < 0 || static_cast<size_t>(selector) >= table->Count()) return nullptr;
+  const std::string& name = table->Entry(selector).Name;
+  return name.empty() ? nullptr : FindPublished(name);
+}
+
+HRESULT TDXScript::Call(ScriptCallRecord* call) {
+  if (!call) return dxrOK;
+  IMoaMmValue* values = ValueService();
+  const int32_t argCount = call->args ? call->argCount : 0;
+  const DXPublishedMethod* published = PublishedFor(call->selector);
+  if (!published) {
+    if (const DXTypedMethod* typed = TypedFunction(call->selector)) {
+      const DXHostArgs args(values, argCount > 1 ? call->args + 1 : nullptr, argCount - 1);
+      if (args.Count() >= typed->required) typed->invoke(*this, args, &call->result);
+      return dxrOK;
     }
   }
+  DXCallArgs args(*this, values, call->args, argCount, 0);
+  Value().Clear();
+  bool handled = false;
+  if (published) {
+    handled = true;
+    published->invoke(this, args.Get(), ValueInterface(), handled);
+  }
   if (!handled) CallFunction(call->selector, args.Get(), ValueInterface());
-  Value().StoreToHost(values.Get(), &call->result);
+  Value().StoreToHost(values, &call->result);
   return dxrOK;
 }
 

@@ -5,6 +5,7 @@
 #include "DXClass.h"
 #include "DXOptional.h"
 #include "DXScriptFunctions.h"
+#include "DXTypedMethod.h"
 
 namespace dx {
 
@@ -19,6 +20,9 @@ class TDXScript : public TDXClass {
 
   // Lingo functions no published method handled; selector as the host gave it.
   virtual void CallFunction(int32_t selector, IDXArgList* args, IDXValue* result);
+  // The class's method bound with its signature for selector, which then takes the call instead
+  // of CallFunction (its arguments from the first after the instance); null (the default) for none.
+  virtual const DXTypedMethod* TypedFunction(int32_t selector);
 
   HRESULT Call(ScriptCallRecord* call);
 
@@ -32,6 +36,9 @@ class TDXScript : public TDXClass {
     // A script call always answers 0: a failure only leaves the result as the host set it.
     HRESULT __stdcall Call(ScriptCallRecord* call) override { return Forward<&TDXScript::Call>(dxrOK, call); }
   };
+
+  // The published method the selector's name names; null when the class publishes none.
+  const DXPublishedMethod* PublishedFor(int32_t selector);
 
   DXOptionalInterface optional_{this};
   Scripting scripting_{this};

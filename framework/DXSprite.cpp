@@ -5,6 +5,7 @@
 
 #include "DXArgList.h"
 #include "DXFunctionCall.h"
+#include "DXPublishedSymbols.h"
 #include "DXValue.h"
 
 namespace dx {
@@ -68,6 +69,7 @@ bool TDXSprite::HasOption1() { return option1_; }
 void TDXSprite::GetProp(int32_t, IDXValue*, bool&) {}
 void TDXSprite::SetProp(int32_t, IDXValue*, bool&) {}
 void TDXSprite::CallFunction(int32_t, IDXArgList*, IDXValue*, bool&) {}
+const DXTypedMethod* TDXSprite::TypedFunction(int32_t) { return nullptr; }
 void TDXSprite::Notify(int32_t, int32_t) {}
 void TDXSprite::Draw(HDC, const RECT&) {}
 void TDXSprite::WindowChanged(HWND) {}
@@ -99,13 +101,11 @@ void TDXSprite::TellEditMode(bool editMode) {
   }
 }
 
-std::string TDXSprite::SymbolName(IMoaMmValue* values, int32_t symbol) { return DXSymbolName(values, symbol); }
-
-bool TDXSprite::DispatchProperty(const char* prefix, int32_t symbol, IMoaMmValue* values,
+bool TDXSprite::DispatchProperty(DXPublishedUse use, int32_t symbol, IMoaMmValue* values,
                                  void (TDXSprite::*operation)(int32_t, IDXValue*, bool&)) {
   bool handled = false;
   try {
-    if (const DXPublishedMethod* method = FindPublished(prefix + SymbolName(values, symbol))) {
+    if (const DXPublishedMethod* method = DXPublishedFor(*this, values, symbol, use)) {
       handled = true;
       method->invoke(this, nullptr, ValueInterface(), handled);
     }
@@ -118,32 +118,33 @@ bool TDXSprite::DispatchProperty(const char* prefix, int32_t symbol, IMoaMmValue
 
 HRESULT TDXSprite::HostGetProp(int32_t symbol, HostValue* out) {
   if (!Begun) return dxrPropNotHandled;
-  ComPtr<IMoaMmValue> values = GetValueInterface();
+  IMoaMmValue* values = ValueService();
   if (!values) return dxrPropNotHandled;
   Value().Clear();
-  if (!DispatchProperty("get_", symbol, values.Get(), &TDXSprite::GetProp)) return dxrPropNotHandled;
-  if (out) Value().StoreToHost(values.Get(), out);
+  if (!DispatchProperty(DXPublishedUse::Get, symbol, values, &TDXSprite::GetProp)) return dxrPropNotHandled;
+  if (out) Value().StoreToHost(values, out);
   return dxrOK;
 }
 
 HRESULT TDXSprite::HostSetProp(int32_t symbol, const HostValue* value) {
   if (!Begun) return dxrPropNotHandled;
-  ComPtr<IMoaMmValue> values = GetValueInterface();
+  IMoaMmValue* values = ValueService();
   if (!values || !value) return dxrPropNotHandled;
   // Cleared first: a field of another kind must not keep the last call's data.
   Value().Clear();
-  Value().LoadFromHost(values.Get(), value);
-  return DispatchProperty("set_", symbol, values.Get(), &TDXSprite::SetProp) ? dxrOK : dxrPropNotHandled;
+  Value().LoadFromHost(values, value);
+  return DispatchProperty(DXPublishedUse::Set, symbol, values, &TDXSprite::SetProp) ? dxrOK : dxrPropNotHandled;
 }
 
 HRESULT TDXSprite::HostCallFunction(int32_t symbol, int32_t argCount, HostValue* args, HostValue* result) {
-  ComPtr<IMoaMmValue> values = GetValueInterface();
+  IMoaMmValue* values = ValueService();
   // The host's own call always carries the sprite as its first argument.
   if (!values || argCount < 1 || !args) return dxrFuncNotHandled;
-  return DXHostFunctionCall(*this, CallDepth, values.Get(), symbol, argCount, args, result,
+  return DXHostFunctionCall(*this, CallDepth, values, symbol, argCount, args, result,
                             [](TDXClass& self, int32_t s, IDXArgList* list, IDXValue* value, bool& handled) {
                               static_cast<TDXSprite&>(self).CallFunction(s, list, value, handled);
-                            });
+                            },
+                            TypedFunction(symbol));
 }
 
 HRESULT TDXSprite::SetCallback(IMoaMmSpriteCallback* callback) {

@@ -12,8 +12,10 @@
 #include "DXClassTable.h"
 #include "DXLiveLink.h"
 #include "DXOptional.h"
+#include "DXPublishedSymbols.h"
 #include "DXSpriteEvents.h"
 #include "DXStageContainer.h"
+#include "DXTypedMethod.h"
 
 namespace dx {
 
@@ -61,6 +63,9 @@ class TDXSprite : public TDXClass, protected DXStageContainer::Client {
   virtual void SetProp(int32_t symbol, IDXValue* value, bool& handled);
   // Args holds the Lingo arguments after the sprite itself.
   virtual void CallFunction(int32_t symbol, IDXArgList* args, IDXValue* result, bool& handled);
+  // The class's method bound with its signature for symbol, which then takes the call instead
+  // of CallFunction; null (the default) for none.
+  virtual const DXTypedMethod* TypedFunction(int32_t symbol);
   virtual void Notify(int32_t code, int32_t refCon);
   // Rect is the sprite rectangle when drawing onto the stage, (0, 0, Width, Height) offscreen.
   virtual void Draw(HDC dc, const RECT& rect);
@@ -147,11 +152,9 @@ class TDXSprite : public TDXClass, protected DXStageContainer::Client {
     }
   };
 
-  // The name of a host symbol, as the value service gives it (at most 63 characters).
-  static std::string SymbolName(IMoaMmValue* values, int32_t symbol);
-  // A property request: the published method prefix + name, else operation; false when neither
-  // handled it or either raised.
-  bool DispatchProperty(const char* prefix, int32_t symbol, IMoaMmValue* values,
+  // A property request: the published accessor of the symbol for use, else operation; false when
+  // neither handled it or either raised.
+  bool DispatchProperty(DXPublishedUse use, int32_t symbol, IMoaMmValue* values,
                         void (TDXSprite::*operation)(int32_t, IDXValue*, bool&));
   void SendAuthoringMessage(int32_t handler, IDXArgList* args);
   // Remembered, so that a draw tells only a change.

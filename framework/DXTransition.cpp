@@ -44,12 +44,10 @@ bool AreaSize(const RECT& r, int32_t* width, int32_t* height) {
 
 }  // namespace
 
-TDXTransitionAsset::TDXTransitionAsset() { TDXTransitionAsset::InitFromAssetInfo(); }
-
-void TDXTransitionAsset::InitFromAssetInfo() {
-  Width = 0;
-  Height = 0;
-  SizeTracking = false;
+void TDXTransitionAsset::InitFromAssetInfo(TDXAsset& member) {
+  member.Width = 0;
+  member.Height = 0;
+  member.SizeTracking = false;
 }
 
 HRESULT TDXTransitionAsset::NewXActor(void** actor) {
@@ -87,7 +85,8 @@ HRESULT TDXTransition::HostBegin(IMoaMmGC* gc, int32_t, const HostRect* rect, in
   if (!dc || !rect) return dxrInvokeFailed;
   const RECT area = ToRect(*rect);
   int32_t width = 0, height = 0;
-  if (!AreaSize(area, &width, &height) || width <= 0 || height <= 0) return dxrInvokeFailed;
+  // An empty area still starts: its snapshot is what the system makes of a 0-pixel bitmap.
+  if (!AreaSize(area, &width, &height)) return dxrInvokeFailed;
   Snapshot = CreateCompatibleBitmap(dc, width, height);
   SnapshotDC = CreateCompatibleDC(dc);
   if (!Snapshot || !SnapshotDC) {

@@ -19,9 +19,9 @@ class TDXTransitionAsset : public TDXAsset {
   // The member entry with actor type 2 and the transition's capabilities and defaults.
   static long RegisterEntries(DXRegistryWriter& writer, const DXClassTableEntry& entry);
 
-  // A transition has no size of its own, whatever its class information says.
-  TDXTransitionAsset();
-  void InitFromAssetInfo() override;
+  // A transition has no size of its own, whatever its class information says, and that
+  // information is not read for it.
+  static void InitFromAssetInfo(TDXAsset& member);
   // The actor: an object of the class's TransitionClass, made by the host while CreatingAsset is
   // this member. Actor is written only on success; the host's status.
   HRESULT NewXActor(void** actor) override;

@@ -57,11 +57,17 @@ void TDXValue::SetFloat(double value) {
   boolean_ = integer_ != 0;
 }
 
+// The value's own string room is reused: a short text or one that fits costs no allocation.
 void TDXValue::SetString(const std::string& value) {
-  std::string copy = value;  // the argument may be this value's own string
-  Clear();
+  if (&value == &string_) {
+    std::string own = std::move(string_);
+    Clear();
+    string_ = std::move(own);
+  } else {
+    Clear();
+    string_.assign(value);
+  }
   kind_ = vkString;
-  string_ = std::move(copy);
 }
 
 void TDXValue::SetPoint(const DXPoint& value) {

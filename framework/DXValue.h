@@ -25,7 +25,7 @@ class TDXValue final : public DXRefCounted<IDXObject, IDXValue> {
   bool __stdcall GetBoolean() override { return boolean_; }
   int32_t __stdcall GetInteger() override { return integer_; }
   double __stdcall GetFloat() override { return float_; }
-  std::string __stdcall GetString() override { return string_; }
+  const std::string& __stdcall GetString() override { return string_; }
   DXPoint __stdcall GetPoint() override { return point_; }
   DXRect __stdcall GetRect() override { return rect_; }
   uint32_t __stdcall GetColor() override { return color_; }

@@ -173,10 +173,9 @@ void TDXValue::LoadFromHost(IMoaMmValue* values, const HostValue* hostValue) {
   if (!values || !hostValue) return;
   int32_t type = hvVoid;
   values->ValueType(hostValue, &type);
-  DXValueHostConversion::Loader load = &DXValueHostConversion::LoadOther;
   for (const auto& row : DXValueHostConversion::kLoads)
-    if (row.hostType == type) load = row.load;
-  load(*this, values, hostValue);
+    if (row.hostType == type) return row.load(*this, values, hostValue);
+  DXValueHostConversion::LoadOther(*this, values, hostValue);
 }
 
 void TDXValue::StoreToHost(IMoaMmValue* values, HostValue* hostValue) {

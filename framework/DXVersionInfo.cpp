@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -25,14 +26,17 @@ std::string QueryVersionString(std::vector<char>& info, const std::string& path)
   return std::string(value, strnlen(value, length));
 }
 
-// "LLLLCCCC" of the first translation entry (language, then code page); "" when there is none.
+// "llllcccc" of the first translation entry (language, then code page) in lower-case hexadecimal,
+// as systems that match the key's letter case store it; "" when there is none.
 std::string FirstTranslation(std::vector<char>& info) {
   WORD* entry = nullptr;
   UINT length = 0;
   if (!VerQueryValueA(info.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&entry), &length) || !entry ||
       length < 2 * sizeof(WORD))
     return "";
-  return dx::HexText(entry[0], 4) + dx::HexText(entry[1], 4);
+  char key[9];
+  std::snprintf(key, sizeof key, "%04x%04x", entry[0], entry[1]);
+  return key;
 }
 
 }  // namespace

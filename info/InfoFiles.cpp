@@ -27,11 +27,15 @@ namespace {
 using dx::IDXArgList;
 using dx::IDXValue;
 
-// The Lingo names of several methods are Win32 macros; the handlers carry a prefix.
-void RunFileExists(TTavixInfo&, IDXArgList& args, IDXValue& result) { result.SetBoolean(IsExistingFile(StringArg(args, 1))); }
-
-void RunDirectoryExists(TTavixInfo&, IDXArgList& args, IDXValue& result) {
-  result.SetBoolean(IsExistingFolder(StringArg(args, 1)));
+// The Lingo names of several methods are Win32 macros; the handlers carry a prefix. Those of
+// plain arguments are bound with their signature.
+bool TypedFileExists(TTavixInfo&, const std::string& name) { return IsExistingFile(name); }
+bool TypedDirectoryExists(TTavixInfo&, const std::string& name) { return IsExistingFolder(name); }
+std::string TypedExtractFileName(TTavixInfo&, const std::string& name) { return ExtractFileName(name); }
+std::string TypedExtractFilePath(TTavixInfo&, const std::string& name) { return ExtractFilePath(name); }
+std::string TypedExtractFileExt(TTavixInfo&, const std::string& name) { return ExtractFileExt(name); }
+std::string TypedChangeFileExt(TTavixInfo&, const std::string& name, const std::string& ext) {
+  return ChangeFileExt(name, ext);
 }
 
 void RunFileAge(TTavixInfo&, IDXArgList& args, IDXValue& result) { result.SetString(FileAgeText(StringArg(args, 1))); }
@@ -84,22 +88,6 @@ void RunListFileInDir(TTavixInfo&, IDXArgList& args, IDXValue& result) {
   result.SetString(dx::StringsToLingoList(list));
 }
 
-void RunExtractFileName(TTavixInfo&, IDXArgList& args, IDXValue& result) {
-  result.SetString(ExtractFileName(StringArg(args, 1)));
-}
-
-void RunExtractFilePath(TTavixInfo&, IDXArgList& args, IDXValue& result) {
-  result.SetString(ExtractFilePath(StringArg(args, 1)));
-}
-
-void RunExtractFileExt(TTavixInfo&, IDXArgList& args, IDXValue& result) {
-  result.SetString(ExtractFileExt(StringArg(args, 1)));
-}
-
-void RunChangeFileExt(TTavixInfo&, IDXArgList& args, IDXValue& result) {
-  result.SetString(ChangeFileExt(StringArg(args, 1), StringArg(args, 2)));
-}
-
 // Sets the text of the member named name in the active movie; false when there is no such member
 // or the host refuses the text.
 bool SetMemberText(TTavixInfo& self, const std::string& name, const std::string& text) {
@@ -148,16 +136,21 @@ void RunSetFileAttributes(TTavixInfo&, IDXArgList& args, IDXValue& result) {
 }
 
 constexpr InfoMethodRow kFileMethods[] = {
-    {0, &RunFileExists},        {1, &RunDirectoryExists},  {2, &RunFileAge},          {3, &RunFileSize},
-    {4, &RunRenameFile},        {5, &RunDeleteFile},       {6, &RunCopyFile},         {7, &RunCreateDirectory},
-    {8, &RunDeleteDirectory},   {9, &RunFileVersion},      {20, &RunListSubDir},      {21, &RunListFileInDir},
-    {22, &RunExtractFileName},  {23, &RunExtractFilePath}, {24, &RunExtractFileExt},  {25, &RunChangeFileExt},
-    {54, &RunLoadTextFile},     {55, &RunCreateFile},      {56, &RunCreateTextFile},  {57, &RunAddTextToFile},
-    {66, &RunGetFileAttributes}, {67, &RunSetFileAttributes},
+    {2, &RunFileAge},           {3, &RunFileSize},         {4, &RunRenameFile},       {5, &RunDeleteFile},
+    {6, &RunCopyFile},          {7, &RunCreateDirectory},  {8, &RunDeleteDirectory},  {9, &RunFileVersion},
+    {20, &RunListSubDir},       {21, &RunListFileInDir},   {54, &RunLoadTextFile},    {55, &RunCreateFile},
+    {56, &RunCreateTextFile},   {57, &RunAddTextToFile},   {66, &RunGetFileAttributes}, {67, &RunSetFileAttributes},
+};
+
+constexpr InfoTypedRow kTypedFileMethods[] = {
+    {0, dx::DXTyped<&TypedFileExists>()},       {1, dx::DXTyped<&TypedDirectoryExists>()},
+    {22, dx::DXTyped<&TypedExtractFileName>()}, {23, dx::DXTyped<&TypedExtractFilePath>()},
+    {24, dx::DXTyped<&TypedExtractFileExt>()},  {25, dx::DXTyped<&TypedChangeFileExt>()},
 };
 
 }  // namespace
 
 InfoMethodTable FileMethods() { return {kFileMethods, std::size(kFileMethods)}; }
+InfoTypedTable TypedFileMethods() { return {kTypedFileMethods, std::size(kTypedFileMethods)}; }
 
 }  // namespace tavix

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "DXInterfaces.h"
+#include "DXTypedMethod.h"
 
 namespace tavix {
 
@@ -23,10 +24,22 @@ struct InfoMethodTable {
   size_t count;
 };
 
+// A method bound with its signature: its Lingo arguments from the first after the instance.
+struct InfoTypedRow {
+  int32_t selector;
+  dx::DXTypedMethod method;
+};
+
+struct InfoTypedTable {
+  const InfoTypedRow* rows;
+  size_t count;
+};
+
 inline constexpr int32_t kInfoMethodCount = 69;
 
 // The areas (one file each).
 InfoMethodTable FileMethods();
+InfoTypedTable TypedFileMethods();
 InfoMethodTable RegistryMethods();
 InfoMethodTable SystemMethods();
 InfoMethodTable FolderMethods();

@@ -23,6 +23,17 @@ const std::array<InfoMethod, kInfoMethodCount>& Dispatch() {
   return table;
 }
 
+// Selector to the method bound with its signature, where there is one.
+const std::array<const dx::DXTypedMethod*, kInfoMethodCount>& TypedDispatch() {
+  static const std::array<const dx::DXTypedMethod*, kInfoMethodCount> table = [] {
+    std::array<const dx::DXTypedMethod*, kInfoMethodCount> t{};
+    const InfoTypedTable files = TypedFileMethods();
+    for (size_t i = 0; i < files.count; ++i) t[files.rows[i].selector] = &files.rows[i].method;
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace
 
 void TTavixInfo::GetScriptInfo(dx::TDXScriptInfo& info) {
@@ -37,6 +48,11 @@ void TTavixInfo::InitializeClass(dx::TDXInitializeClassInfo& info) {
 }
 
 int32_t TTavixInfo::TextSymbol() { return gTextSymbol; }
+
+const dx::DXTypedMethod* TTavixInfo::TypedFunction(int32_t selector) {
+  if (static_cast<uint32_t>(selector) >= static_cast<uint32_t>(kInfoMethodCount)) return nullptr;
+  return TypedDispatch()[selector];
+}
 
 void TTavixInfo::CallFunction(int32_t selector, dx::IDXArgList* args, dx::IDXValue* result) {
   if (static_cast<uint32_t>(selector) >= static_cast<uint32_t>(kInfoMethodCount) || !args || !result) return;

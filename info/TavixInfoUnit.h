@@ -13,6 +13,7 @@ class TTavixInfo : public dx::TDXScript {
   static void InitializeClass(dx::TDXInitializeClassInfo& info);
 
   void CallFunction(int32_t selector, dx::IDXArgList* args, dx::IDXValue* result) override;
+  const dx::DXTypedMethod* TypedFunction(int32_t selector) override;
 
   // The host symbol of "TEXT", made at the first instance.
   static int32_t TextSymbol();

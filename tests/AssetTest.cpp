@@ -58,6 +58,16 @@ TEST_F(AssetTest, ANewMemberTakesItsSizeFromTheClassWithZeroBecoming32) {
   EXPECT_TRUE(DefaultRect(*fixed) == (dx::HostRect{0, 0, 50, 100}));
 }
 
+TEST_F(AssetTest, TheMemberClassesOwnSetUpRunsOnceBeforeItsConstructor) {
+  const int inits = State().initFromAssetInfoCalls, constructed = State().constructorCalls;
+  auto second = NewMember(assetprobe::CLSID_Recording);
+  ASSERT_TRUE(second->Ready());
+  EXPECT_EQ(State().initFromAssetInfoCalls, inits + 1);
+  EXPECT_EQ(State().constructorCalls, constructed + 1);
+  EXPECT_EQ(State().constructorsBeforeInit, constructed) << "the set-up ran before the member's constructor";
+  EXPECT_TRUE(DefaultRect(*second) == (dx::HostRect{0, 0, 32, 32})) << "and it gave the base's set-up its turn";
+}
+
 TEST_F(AssetTest, SizeTrackingAdjustsAndReportsOnlyChangesOfNumbers) {
   State().adjustWidthBy = 5;
   const struct {
@@ -155,6 +165,76 @@ TEST_F(AssetTest, FunctionsGetTheirArgumentsWithoutTheMember) {
   host::OwnedValue result(values, values.NewString("before"));
   EXPECT_EQ(Asset()->CallFunction(Symbol("Echo"), 0, nullptr, result.Get()), dx::dxrFuncNotHandled);
   EXPECT_EQ(values.TextOf(*result), "before");
+}
+
+TEST_F(AssetTest, ACallsArgumentsStayItsOwnThroughANestedCallAndWhatTheXtraKeepsStaysAsKept) {
+  host_->Utilities().OnPrint([&](const std::string& text) {
+    if (text != "relay") return;
+    std::string nested;
+    EXPECT_EQ(member_->Call("Echo", {"7", "8", "9"}, &nested), dx::dxrOK);
+    EXPECT_EQ(nested, "3");
+  });
+  std::string result;
+  EXPECT_EQ(member_->Call("Relay", {"4"}, &result), dx::dxrOK);
+  host_->Utilities().OnPrint(nullptr);
+  EXPECT_EQ(result, "41") << "its one argument, 4, read after the nested call";
+
+  // The list and a value the class kept are not reloaded by the calls after.
+  EXPECT_EQ(member_->Call("Hold", {"\"first\""}, &result), dx::dxrOK);
+  EXPECT_EQ(member_->Call("Echo", {"\"second\"", "\"third\""}, &result), dx::dxrOK);
+  EXPECT_EQ(result, "2");
+  EXPECT_EQ(member_->Call("Held", {"\"fourth\""}, &result), dx::dxrOK);
+  EXPECT_EQ(result, "\"1 first first\"");
+}
+
+TEST_F(AssetTest, AListArgumentIsGivenBackWhenTheCallEnds) {
+  host::HostValues& values = host_->Values();
+  host::OwnedValue list(values, values.NewList());
+  const long before = values.References(*list.Get());
+  std::vector<dx::HostValue> args = {dx::HostValue{}, *list.Get()};
+  host::OwnedValue result(values);
+  EXPECT_EQ(Asset()->CallFunction(Symbol("Echo"), 2, args.data(), result.Get()), dx::dxrOK);
+  EXPECT_EQ(values.References(*list.Get()), before) << "the argument list keeps no reference between calls";
+}
+
+TEST_F(AssetTest, TypedMethodsReadTheirArgumentsAsTheArgumentListDoes) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"5", "\"x\"", "1"},
+      {"2.7", "#sym", "0"},
+      {"-2.9", "\"\"", "0.4"},
+      {"1e300", "12", "#sym"},
+      {"\"9\"", "[1, 2]", "\"true\""},
+      {"3"},
+      {},
+  };
+  for (const auto& args : cases) {
+    std::string typed, generic;
+    EXPECT_EQ(member_->Call("TypedReadings", args, &typed), dx::dxrOK);
+    EXPECT_EQ(member_->Call("Readings", args, &generic), dx::dxrOK);
+    EXPECT_EQ(typed, generic) << (args.empty() ? "no arguments" : args[0]);
+  }
+  std::string result;
+  EXPECT_EQ(member_->Call("TypedReadings", {"#x"}, &result), dx::dxrOK);
+  EXPECT_EQ(result, "\"" + std::to_string(Symbol("x")) + "||false\"") << "a symbol reads as its number";
+}
+
+TEST_F(AssetTest, ATypedMethodThatRaisesOrLacksArgumentsLeavesTheHostsResult) {
+  host::HostValues& values = host_->Values();
+  host::OwnedValue n(values, values.NewInteger(1));
+  const struct {
+    const char* name;
+    int32_t argCount;  // after the member
+  } cases[] = {{"TypedRaising", 1}, {"TypedNeedsTwo", 1}, {"TypedNeedsTwo", 0}};
+  for (const auto& c : cases) {
+    host::OwnedValue result(values, values.NewString("before"));
+    std::vector<dx::HostValue> args = {dx::HostValue{}, *n.Get()};
+    EXPECT_EQ(Asset()->CallFunction(Symbol(c.name), 1 + c.argCount, args.data(), result.Get()), dx::dxrFuncNotHandled)
+        << c.name << " " << c.argCount;
+    EXPECT_EQ(values.TextOf(*result), "before") << c.name << " " << c.argCount;
+  }
+  std::string result;
+  EXPECT_EQ(member_->Call("TypedNeedsTwo", {"1", "\"a\""}, &result), dx::dxrOK);
+  EXPECT_EQ(result, "\"1|a|false\"");
 }
 
 TEST_F(AssetTest, FunctionsCalledWithoutArgumentsOrWithNullReadNothing) {
@@ -330,6 +410,24 @@ TEST_F(AssetTest, QueriesAndActionsRunInTheHostContextButQueryB) {
   EXPECT_TRUE(host_->Utilities().ContextErrors().empty());
 }
 
+TEST_F(AssetTest, AQueryThatRaisesStillWritesTheHostsFlagWord) {
+  const struct {
+    const char* what;
+    assetprobe::Virtual steer;
+    HRESULT (*run)(dx::IXtraAsset*, int32_t*);
+  } cases[] = {
+      {"QueryA", assetprobe::vQueryA, [](dx::IXtraAsset* a, int32_t* f) { return a->QueryA(f); }},
+      {"QueryB", assetprobe::vQueryB, [](dx::IXtraAsset* a, int32_t* f) { return a->QueryB(1, f); }},
+  };
+  for (const auto& c : cases) {
+    State().throwIn = c.steer;
+    int32_t flags = -1;
+    EXPECT_EQ(c.run(Asset(), &flags), dx::dxrOK) << c.what;
+    EXPECT_EQ(flags, 0) << c.what << ": no flag set, not what the host's word held";
+  }
+  EXPECT_EQ(host_->Utilities().OpenContexts(), 0) << "QueryA's context is left when it raises";
+}
+
 TEST_F(AssetTest, TheThumbnailDrawsAndLeavesTheDeviceContextAsItWas) {
   for (bool raise : {false, true}) {
     State().throwIn = raise ? assetprobe::vDrawThumbnail : 0;
@@ -421,10 +519,13 @@ TEST_F(AssetTest, WithoutCallbackOrValueServiceNothingIsReachedThroughNull) {
   EXPECT_EQ(member_->Call("Notify", {"1000"}, &result), dx::dxrOK);
   EXPECT_TRUE(Callback().MemberChanges().empty());
 
+  // A member keeps the value service it was given; one made while the host gives none has none.
   host_->Withhold(dx::IID_IMoaMmValue);
-  EXPECT_EQ(member_->SetProp("Text", "\"y\""), dx::dxrPropNotHandled);
-  EXPECT_EQ(member_->GetProp("Text", &result), dx::dxrPropNotHandled);
-  EXPECT_EQ(member_->Call("Echo", {}, &result), dx::dxrFuncNotHandled);
+  auto without = NewMember(assetprobe::CLSID_Recording, {1, 4});
+  ASSERT_TRUE(without->Ready()) << without->Error();
+  EXPECT_EQ(without->SetProp("Text", "\"y\""), dx::dxrPropNotHandled);
+  EXPECT_EQ(without->GetProp("Text", &result), dx::dxrPropNotHandled);
+  EXPECT_EQ(without->Call("Echo", {}, &result), dx::dxrFuncNotHandled);
 }
 
 TEST_F(AssetTest, NotificationsAndChangesReachTheHostsCallback) {

@@ -284,6 +284,41 @@ TEST_F(InfoFilesTest, FileVersionReadsTheFirstTranslationsString) {
   EXPECT_EQ(CallS("FileVersion", {In("missing")}), Lit(""));
 }
 
+// Version information as a system that matches the key's letter case serves it: one translation
+// entry, and the file version only under the key exactly as it is stored.
+struct StoredTranslation {
+  WORD language, codePage;
+  const char* key;  // the table the version is stored under
+} g_translation;
+const char kStoredVersion[] = "9.8.7.6";
+BOOL WINAPI VerQueryValueCaseExact(LPCVOID block, LPCSTR path, LPVOID* value, PUINT length) {
+  static WORD entry[2];
+  if (std::string(path) == "\\VarFileInfo\\Translation") {
+    entry[0] = g_translation.language;
+    entry[1] = g_translation.codePage;
+    *value = entry;
+    *length = sizeof entry;
+    return TRUE;
+  }
+  if (std::string(path) == std::string("\\StringFileInfo\\") + g_translation.key + "\\FileVersion") {
+    *value = const_cast<char*>(kStoredVersion);
+    *length = sizeof kStoredVersion;
+    return TRUE;
+  }
+  return VerQueryValueA(block, path, value, length);
+}
+
+TEST_F(InfoFilesTest, FileVersionLooksUpTheTranslationInLowerCaseHexadecimal) {
+  ImportPatch exact(GetModuleHandleA("TavixInfo.x32"), "version.dll", "VerQueryValueA",
+                    reinterpret_cast<void*>(&VerQueryValueCaseExact));
+  ASSERT_TRUE(exact.Applied());
+  for (const StoredTranslation& t : {StoredTranslation{0x0009, 0x04B0, "000904b0"},
+                                     StoredTranslation{0x040C, 0x04E4, "040c04e4"}}) {
+    g_translation = t;
+    EXPECT_EQ(CallS("FileVersion", {PluginPath("TavixInfo.x32")}), Lit(kStoredVersion)) << t.key;
+  }
+}
+
 // A mask may hold any number of fields, empty ones too; they are taken in one pass.
 TEST_F(InfoFilesTest, ListingsTakeMasksOfManyFields) {
   Write(In("a.txt"), "");

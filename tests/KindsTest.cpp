@@ -79,7 +79,9 @@ TEST_F(KindsTest, AStartInitializesANewInstanceThatTheStopFinalizesOnce) {
   ASSERT_TRUE(n.start && n.stop);
   EXPECT_EQ(n.start->Start(), dx::dxrOK);
   EXPECT_EQ(State().initializeCalls, 1);
-  EXPECT_NE(State().lastInitialized, nullptr);
+  ASSERT_EQ(State().initializersMade, 2) << "the notified instance and the one the start had made";
+  EXPECT_EQ(State().initialized[0], State().made[1]) << "Initialize ran in the new instance";
+  EXPECT_NE(State().made[1], State().made[0]);
   EXPECT_EQ(host_->CanUnloadNow(), dx::dxrInUse) << "the started instance lives in the table";
   EXPECT_EQ(n.stop->Stop(), dx::dxrOK);
   EXPECT_EQ(State().finalizeCalls, 1);
@@ -102,7 +104,11 @@ TEST_F(KindsTest, TheInitializerTableGrowsAndStopsGoInStartOrder) {
   for (int i = 0; i < 25; ++i) EXPECT_EQ(n.start->Start(), dx::dxrOK);
   EXPECT_EQ(State().initializeCalls, 25);
   for (int i = 0; i < 26; ++i) EXPECT_EQ(n.stop->Stop(), dx::dxrOK);
-  EXPECT_EQ(State().finalizeCalls, 25);
+  ASSERT_EQ(State().finalizeCalls, 25);
+  for (int i = 0; i < 25; ++i) {
+    EXPECT_EQ(State().finalized[i], State().initialized[i]) << "stop " << i;
+    for (int j = 0; j < i; ++j) EXPECT_NE(State().initialized[i], State().initialized[j]) << i << " and " << j;
+  }
 }
 
 TEST_F(KindsTest, AStartTheHostRefusesGivesItsStatusAndInitializesNothing) {
@@ -241,8 +247,10 @@ TEST_F(KindsTest, StepsOutOfOrderLeaveNoStaleSnapshot) {
 }
 
 TEST_F(KindsTest, TheTransitionMemberHasNoSizeAndPassesARefusedActorOn) {
+  State().transitionAssetInfoCalls = 0;
   auto actor = Transition();
   ASSERT_TRUE(asset_);
+  EXPECT_EQ(State().transitionAssetInfoCalls, 0) << "a new transition member reads no class information";
   dx::HostRect r{-1, -1, -1, -1};
   EXPECT_EQ(asset_->GetDefaultRect(&r), dx::dxrOK);
   EXPECT_EQ(r.right - r.left, 0);
@@ -349,6 +357,34 @@ TEST_F(KindsTest, AnAreaWhoseSizeDoesNotFit32BitsMakesNoSnapshotAndCopiesNothing
   }
   EXPECT_EQ(State().startCalls, 0);
   EXPECT_EQ(images.dest.Pixel(5, 5), RGB(255, 0, 0));
+}
+
+TEST_F(KindsTest, AnEmptyAreaStillStartsStepsAndFinishes) {
+  const struct {
+    const char* what;
+    dx::HostRect rect;  // top, left, bottom, right
+    int32_t width, height;
+  } cases[] = {
+      {"0 x 0", {5, 5, 5, 5}, 0, 0},
+      {"10 x 0", {5, 2, 5, 12}, 10, 0},
+  };
+  for (const auto& c : cases) {
+    auto actor = Transition();
+    ASSERT_TRUE(actor) << c.what;
+    Images images;
+    const int starts = State().startCalls, steps = State().stepCalls, finishes = State().finishCalls;
+    EXPECT_EQ(actor->Begin(images.destGC.Get(), 0, &c.rect, 0), dx::dxrOK) << c.what;
+    EXPECT_EQ(State().startCalls, starts + 1) << c.what;
+    EXPECT_EQ(State().startWidth, c.width) << c.what;
+    EXPECT_EQ(State().startHeight, c.height) << c.what;
+    const dx::TransitionProgress progress{4, 0, 4, 0};
+    int32_t done = 0;
+    EXPECT_EQ(actor->Continue(images.destGC.Get(), images.sourceGC.Get(), &c.rect, &progress, &done), dx::dxrOK);
+    EXPECT_EQ(State().stepCalls, steps + 1) << c.what;
+    EXPECT_EQ(actor->Finish(images.destGC.Get(), images.sourceGC.Get(), &c.rect, 0), dx::dxrOK) << c.what;
+    EXPECT_EQ(State().finishCalls, finishes + 1) << c.what;
+    EXPECT_EQ(images.dest.Pixel(5, 5), RGB(255, 0, 0)) << c.what << ": an empty area copies nothing";
+  }
 }
 
 TEST_F(KindsTest, KindOperationsTakeTheirDocumentedArgumentsOffTheStack) {

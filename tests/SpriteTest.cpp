@@ -404,9 +404,51 @@ TEST_F(SpriteActorTest, ARefusedArgumentBlockRaisesNothing) {
 TEST_F(SpriteActorTest, ASpriteFindsItsMemberAndLosesItWhenTheMemberEndsFirst) {
   auto probe = Sprite(1);
   EXPECT_TRUE(Fields(probe.Get()).hasMember);
+
+  auto member = host_->NewInstance(spriteprobe::CLSID_Member);
+  ASSERT_TRUE(member);
+  auto asset = member->Get<dx::IXtraAsset>(dx::IID_IXtraAsset);
+  ASSERT_TRUE(asset);
+  void* made = nullptr;
+  ASSERT_EQ(asset->NewXActor(&made), dx::dxrOK);
+  auto actor = dx::ComPtr<dx::IXtraSpriteActor>::Adopt(static_cast<dx::IXtraSpriteActor*>(made));
+  auto orphan = dx::QueryAs<ISpriteProbe>(actor.Get(), spriteprobe::IID_ISpriteProbe);
+  ASSERT_TRUE(orphan);
+  EXPECT_TRUE(Fields(orphan.Get()).hasMember);
+  asset.Reset();
+  member.reset();
+  EXPECT_FALSE(Fields(orphan.Get()).hasMember) << "its member ended while the sprite lived";
+
   auto instance = host_->NewInstance(spriteprobe::CLSID_Sprite);
   auto alone = instance->Get<ISpriteProbe>(spriteprobe::IID_ISpriteProbe);
   EXPECT_FALSE(Fields(alone.Get()).hasMember) << "made without a member";
+}
+
+// The host's stack after each sprite-actor operation; the counts are written here from the
+// interface's documentation, not taken from the shared header. The operations get zeros.
+TEST_F(SpriteActorTest, ActorOperationsTakeTheirDocumentedArgumentsOffTheStack) {
+  using One = HRESULT(__stdcall*)(void*, int32_t);
+  using Two = HRESULT(__stdcall*)(void*, int32_t, int32_t);
+  using Three = HRESULT(__stdcall*)(void*, int32_t, int32_t, int32_t);
+  using Four = HRESULT(__stdcall*)(void*, int32_t, int32_t, int32_t, int32_t);
+  const struct {
+    int slot;
+    int (*imbalance)(void* iface, int slot);
+  } cases[] = {
+      {4, [](void* i, int s) { return StackImbalance(i, s, Two{}); }},     // GetProp
+      {5, [](void* i, int s) { return StackImbalance(i, s, Two{}); }},     // SetProp
+      {6, [](void* i, int s) { return StackImbalance(i, s, Four{}); }},    // CallFunction
+      {8, [](void* i, int s) { return StackImbalance(i, s, Two{}); }},     // Notify
+      {9, [](void* i, int s) { return StackImbalance(i, s, One{}); }},     // GetCaps
+      {10, [](void* i, int s) { return StackImbalance(i, s, Two{}); }},    // Relay
+      {11, [](void* i, int s) { return StackImbalance(i, s, Three{}); }},  // HitTest
+      {12, [](void* i, int s) { return StackImbalance(i, s, Three{}); }},  // Image
+      {13, [](void* i, int s) { return StackImbalance(i, s, Three{}); }},  // Event
+      {7, [](void* i, int s) { return StackImbalance(i, s, One{}); }},     // SetCallback, last: it drops the callbacks
+  };
+  auto probe = BegunSprite(1);
+  ASSERT_TRUE(probe);
+  for (const auto& c : cases) EXPECT_EQ(c.imbalance(session_->Actor(1), c.slot), 0) << "slot " << c.slot;
 }
 
 }  // namespace

@@ -74,6 +74,27 @@ TEST_F(TreeSpriteLingoTest, TheMethodsAnswerThroughTheHost) {
   EXPECT_EQ(Call("CountNode"), "0");
 }
 
+// The node index as GetNodeTextAt reads it through the host: an integer, a float cut toward
+// zero, anything else 0; an index that names no node, or none at all, is not handled.
+TEST_F(TreeSpriteLingoTest, GetNodeTextAtReadsItsIndexAsTheOtherMethodsDo) {
+  const struct {
+    std::vector<std::string> args;
+    const char* answer;
+  } cases[] = {
+      {{"1"}, "\"Cats\""},
+      {{"1.9"}, "\"Cats\""},
+      {{"-0.5"}, "\"Animals\""},
+      {{"\"Cats\""}, "\"Animals\""},  // a path is not an index here: it reads as 0
+      {{"[1]"}, "\"Animals\""},
+      {{"1", "\"extra\""}, "\"Cats\""},
+      {{"2"}, "(not handled)"},
+      {{"-1"}, "(not handled)"},
+      {{}, "(not handled)"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Call("GetNodeTextAt", c.args), c.answer) << (c.args.empty() ? "no argument" : c.args[0]);
+}
+
 TEST_F(TreeSpriteLingoTest, EventsReachTheHandlersAndTheirAnswersVeto) {
   EXPECT_EQ(Call("SetSelectionList", {"\"[Animals]\""}), "1");
   EXPECT_EQ(Handlers(), std::string("NodeSelected") + "(" + kAnimals);

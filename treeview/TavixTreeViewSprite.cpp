@@ -141,6 +141,16 @@ void TavixTreeViewSprite::CallFunction(int32_t symbol, IDXArgList* args, IDXValu
   handled = scripting_ && scripting_->CallFunction(symbol, args, result);
 }
 
+const std::string* TavixTreeViewSprite::NodeTextAt(TavixTreeViewSprite& self, int32_t index) {
+  const Node* node = self.tree_->NodeByIndex(index);
+  return node ? &node->Text() : nullptr;
+}
+
+const DXTypedMethod* TavixTreeViewSprite::TypedFunction(int32_t symbol) {
+  static constexpr DXTypedMethod kNodeTextAt = DXTyped<&TavixTreeViewSprite::NodeTextAt>(1);
+  return TreeSymbolOf(symbol) == tsGetNodeTextAt ? &kNodeTextAt : nullptr;
+}
+
 void TavixTreeViewSprite::ForwardRelease(UINT message) {
   HWND stage = container_->Stage();
   if (!stage) return;

@@ -29,6 +29,8 @@ class TavixTreeViewSprite : public dx::TDXSprite {
   void GetProp(int32_t symbol, dx::IDXValue* value, bool& handled) override;
   void SetProp(int32_t symbol, dx::IDXValue* value, bool& handled) override;
   void CallFunction(int32_t symbol, dx::IDXArgList* args, dx::IDXValue* result, bool& handled) override;
+  // GetNodeTextAt, the movies' most frequent read, bound with its signature.
+  const dx::DXTypedMethod* TypedFunction(int32_t symbol) override;
   void Notify(int32_t code, int32_t refCon) override;
   // Keeps the container over the sprite; draws nothing (the stage shows the tree's window).
   void Draw(HDC dc, const RECT& rect) override;
@@ -38,6 +40,8 @@ class TavixTreeViewSprite : public dx::TDXSprite {
   void EditModeChanged(bool editMode) override;
 
   TBTreeView& Tree() { return *tree_; }
+  // The text of the node at index; none (not handled) when no node has it.
+  static const std::string* NodeTextAt(TavixTreeViewSprite& self, int32_t index);
   HWND Container() const { return container_ ? container_->Window() : nullptr; }
 
   // The sprite's own settings the tree control does not keep.

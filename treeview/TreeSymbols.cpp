@@ -1,5 +1,7 @@
 #include "TreeSymbols.h"
 
+#include "DXSymbolIndex.h"
+
 namespace tavix {
 
 const char* const kTreeSymbolNames[tsCount] = {
@@ -100,20 +102,17 @@ const char* const kTreeSymbolNames[tsCount] = {
 namespace {
 
 int32_t gSymbols[tsCount] = {};
+dx::DXSymbolIndex gIndex;
 
 }  // namespace
 
 void MakeTreeSymbols(const std::function<int32_t(const char*)>& make) {
   for (int i = 0; i < tsCount; ++i) gSymbols[i] = make(kTreeSymbolNames[i]);
+  gIndex.Assign(gSymbols, tsCount);
 }
 
 int32_t TreeSymbolValue(TreeSymbol name) { return name < tsCount ? gSymbols[name] : 0; }
 
-TreeSymbol TreeSymbolOf(int32_t symbol) {
-  if (symbol == 0) return tsCount;
-  for (int i = 0; i < tsCount; ++i)
-    if (gSymbols[i] == symbol) return static_cast<TreeSymbol>(i);
-  return tsCount;
-}
+TreeSymbol TreeSymbolOf(int32_t symbol) { return static_cast<TreeSymbol>(gIndex.Find(symbol, tsCount)); }
 
 }  // namespace tavix

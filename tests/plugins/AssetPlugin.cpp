@@ -41,8 +41,8 @@ class TRecordingSprite : public TDXSprite {
   }
 };
 
-// Overrides every virtual operation but InitFromAssetInfo, which runs before any constructor of
-// a member class. Its properties: Text (a string), Number (an integer),
+// Overrides every virtual operation, and gives its own InitFromAssetInfo (the base's set-up, then
+// a record of when it ran). Its properties: Text (a string), Number (an integer),
 // Hollow (handled, left void), and Shadow and Label through published accessors. Its functions: Echo
 // (gives its argument count), Nest (prints a message, through which the host calls back in),
 // Member (reads its own cast member) and the published Twice.
@@ -61,6 +61,12 @@ class TRecording : public TDXAsset {
     info.SpriteClass = DXClassOf<TRecordingSprite>();
     info.Options = aoOption0 | aoOption3;
   }
+  static void InitFromAssetInfo(TDXAsset& member) {
+    TDXAsset::InitFromAssetInfo(member);
+    ++gState.initFromAssetInfoCalls;
+    gState.constructorsBeforeInit = gState.constructorCalls;
+  }
+  TRecording() { ++gState.constructorCalls; }
   static DXPublishedTable PublishedMethods() {
     static const DXPublishedMethod methods[] = {
         DX_PUBLISH(TRecording, get_Shadow),
@@ -175,10 +181,41 @@ class TRecording : public TDXAsset {
       gState.castMemberNumber = member ? member->GetMemberRef().member : 0;
     } else if (symbol == Symbol("Notify")) {
       NotifySprites(args->Item(0)->GetInteger(), 0);
+    } else if (symbol == Symbol("Readings")) {
+      result->SetString(Readings(*this, args->Item(0)->GetInteger(), args->Item(1)->GetString(),
+                                 args->Item(2)->GetBoolean()));
+    } else if (symbol == Symbol("Relay")) {
+      // The host calls in while this call runs; this call's arguments must be its own after.
+      PrintMessage("relay");
+      result->SetInteger(args->Item(0)->GetInteger() * 10 + args->Count());
+    } else if (symbol == Symbol("Hold")) {
+      held_ = ComPtr<IDXArgList>(args);
+      heldItem_ = args->Item(0);
+    } else if (symbol == Symbol("Held")) {
+      // What the list and the value kept from the Hold call read now.
+      result->SetString(held_ ? std::to_string(held_->Count()) + " " + held_->Item(0)->GetString() + " " +
+                                    heldItem_->GetString()
+                              : "none");
     } else {
       handled = false;
     }
   }
+  // The readings of an integer, a string and a boolean argument, bound with their signature
+  // ("TypedReadings") and through the argument list ("Readings").
+  static std::string Readings(TRecording&, int32_t n, const std::string& text, bool flag) {
+    return std::to_string(n) + "|" + text + "|" + (flag ? "true" : "false");
+  }
+  static int32_t Raising(TRecording&, int32_t) { throw std::runtime_error("steered to raise"); }
+  const DXTypedMethod* TypedFunction(int32_t symbol) override {
+    static constexpr DXTypedMethod kReadings = DXTyped<&TRecording::Readings>();
+    static constexpr DXTypedMethod kRaising = DXTyped<&TRecording::Raising>();
+    static constexpr DXTypedMethod kNeedsTwo = DXTyped<&TRecording::Readings>(2);
+    if (symbol == Symbol("TypedReadings")) return &kReadings;
+    if (symbol == Symbol("TypedRaising")) return &kRaising;
+    if (symbol == Symbol("TypedNeedsTwo")) return &kNeedsTwo;
+    return nullptr;
+  }
+
   void ActionB() override {
     Enter(assetprobe::vActionB);
     gState.inContext = ContextState() != 0;
@@ -224,6 +261,8 @@ class TRecording : public TDXAsset {
     return name;
   }
 
+  ComPtr<IDXArgList> held_;
+  ComPtr<IDXValue> heldItem_;
   std::string text_ = "Hello";
   int32_t number_ = 0;
   int32_t media_ = 0x01020304;

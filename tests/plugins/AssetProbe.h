@@ -66,6 +66,11 @@ struct State {
   RECT lastThumbnailRect;
   BOOL castMemberFound;
   int32_t castMemberNumber;
+  // The recording member's own InitFromAssetInfo: its runs, and the member constructors that had
+  // run by the last of them.
+  int initFromAssetInfoCalls;
+  int constructorCalls;
+  int constructorsBeforeInit;
 };
 
 }  // namespace assetprobe

@@ -17,14 +17,20 @@ kindsprobe::State gState;
 
 class TProbeInitializer : public TDXInitializer {
   DX_CLASS(TProbeInitializer, TDXInitializer)
+  TProbeInitializer() { Record(gState.made, gState.initializersMade++); }
   void Initialize() override {
-    ++gState.initializeCalls;
+    Record(gState.initialized, gState.initializeCalls++);
     gState.lastInitialized = this;
     if (gState.initializeRaises) throw 1;
   }
   void Finalize() override {
-    ++gState.finalizeCalls;
+    Record(gState.finalized, gState.finalizeCalls++);
     if (gState.finalizeRaises) throw 1;
+  }
+
+ private:
+  void Record(const void** list, int index) {
+    if (index < kindsprobe::State::kMaxObjects) list[index] = this;
   }
 };
 
@@ -89,6 +95,7 @@ class TProbeTransitionMember : public TDXTransitionAsset {
   DX_CLASS(TProbeTransitionMember, TDXTransitionAsset)
   TProbeTransitionMember() { gState.lastMember = this; }
   static void GetAssetInfo(TDXAssetInfo& info) {
+    ++gState.transitionAssetInfoCalls;
     info.Symbol = "ProbeWipe";
     info.DisplayName = "Probe wipe";
     info.DefaultWidth = 300;  // a transition has no size whatever this says

@@ -48,6 +48,15 @@ struct State {
   // The last transition member made, and the member its actor was made for.
   const void* lastMember;
   const void* actorMember;
+  // Every initializer object in the order made, and those Initialize and Finalize ran in, in
+  // their order (the first kMaxObjects of each).
+  static constexpr int kMaxObjects = 32;
+  int initializersMade;
+  const void* made[kMaxObjects];
+  const void* initialized[kMaxObjects];
+  const void* finalized[kMaxObjects];
+  // The transition member's GetAssetInfo runs.
+  int transitionAssetInfoCalls;
 };
 
 }  // namespace kindsprobe

@@ -1,0 +1,55 @@
+#include "DXTypedMethod.h"
+
+#include "DXValue.h"
+
+namespace dx {
+
+int32_t DXHostArgs::TypeOf(int32_t i) const {
+  int32_t type = hvVoid;
+  if (values_ && i >= 0 && i < count_) values_->ValueType(&args_[i], &type);
+  return type;
+}
+
+int32_t DXHostArgs::Integer(int32_t i) const {
+  int32_t n = 0;
+  switch (TypeOf(i)) {
+    case hvInteger: values_->ValueToInteger(&args_[i], &n); break;
+    case hvSymbol: values_->ValueToSymbol(&args_[i], &n); break;
+    case hvFloat: {
+      double x = 0;
+      values_->ValueToFloat(&args_[i], &x);
+      n = TruncateToInt32(x);
+      break;
+    }
+    default: break;
+  }
+  return n;
+}
+
+std::string DXHostArgs::String(int32_t i) const {
+  std::string text;
+  if (TypeOf(i) != hvString) return text;
+  int32_t length = 0;
+  values_->ValueStringLength(&args_[i], &length);
+  if (length <= 0) return text;
+  text.assign(static_cast<size_t>(length), '\0');
+  // The host writes the terminator into the string's own closing zero.
+  values_->ValueToString(&args_[i], &text[0], length + 1);
+  return text;
+}
+
+bool DXStoreResult(IMoaMmValue* values, HostValue* out, int32_t value) {
+  if (values && out) values->IntegerToValue(value, out);
+  return true;
+}
+
+bool DXStoreResult(IMoaMmValue* values, HostValue* out, bool value) {
+  return DXStoreResult(values, out, static_cast<int32_t>(value ? 1 : 0));
+}
+
+bool DXStoreResult(IMoaMmValue* values, HostValue* out, const std::string& value) {
+  if (values && out) values->StringToValue(value.c_str(), out);
+  return true;
+}
+
+}  // namespace dx
