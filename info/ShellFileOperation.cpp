@@ -37,8 +37,8 @@ int32_t SourceRefusal(ShellOperation operation, const std::string& source) {
   if (!FitsShellBuffer(source)) return kShellNameTooLong;
   if (IsDeviceName(source)) return kShellInvalidName;
   if (IsRootName(SearchedItem(source))) return kShellRootFolder;
-  // What ".", "..." or "E:" name would be emptied. A copy of it is harmless: it goes under the
-  // folder's own name.
+  // The current folder, which ".", "..." and "E:" name, is not deleted whole. A copy of it is
+  // harmless: it goes under the folder's own name.
   if (operation == ShellOperation::Delete && !HasWildcard(source) && IsCurrentFolder(source))
     return kCurrentFolderInUse;
   return 0;

@@ -589,6 +589,9 @@ TEST_F(InfoShellTest, NamesTooLongForTheShellAreRefusedBeforeItSeesThem) {
     EXPECT_EQ(CallS("CreateShortCut", {name, "", "", In("target.lnk")}), "0");
     EXPECT_EQ(CallS("CreateShortCut", {In("doc.txt"), "", name, In("folder.lnk")}), "0");
   }
+  // Parameters and shortcut arguments name nothing; the system takes them at any length.
+  EXPECT_EQ(CallS("Execute", {In("missing.exe"), std::string(100000, 'p')}), "0");
+  EXPECT_EQ(CallS("CreateShortCut", {In("doc.txt"), std::string(100000, 'a'), "", In("arguments.lnk")}), "1");
   EXPECT_FALSE(Exists(In("dest")));
   EXPECT_FALSE(Exists(In("target.lnk")));
   EXPECT_FALSE(Exists(In("folder.lnk")));
