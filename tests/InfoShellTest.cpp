@@ -1,7 +1,8 @@
 // TavixInfo's shell operations, shortcuts, dialogs and message box, called as a movie calls them,
 // on real files in a fresh temporary folder. A watcher answers every dialog in place of a
 // person; documents, print jobs and addresses go to the tests' launch recorder; the trash is the
-// scratch folder that XDG_DATA_HOME names.
+// scratch folder that XDG_DATA_HOME names; the names of a whole drive are tried on a temporary
+// folder mapped as a drive of its own.
 #include <windows.h>
 #include <objidl.h>
 #include <shellapi.h>
