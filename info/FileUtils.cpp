@@ -81,15 +81,6 @@ bool IsReadOnly(const std::string& name) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
-// The system's own rule for the reserved device names (CON, AUX, NUL, COM1, LPT1 and the like, in
-// any folder and with any extension); opening one may wait on the device.
-bool IsDosDeviceName(const std::string& name) {
-  using IsDosDeviceNameFn = ULONG(WINAPI*)(PCWSTR);
-  static const auto isDosDeviceName = reinterpret_cast<IsDosDeviceNameFn>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlIsDosDeviceName_U")));
-  return isDosDeviceName && isDosDeviceName(CodePageToWide(name).data()) != 0;
-}
-
 bool IsFolderName(const char* name) {
   const DWORD attributes = GetFileAttributesA(name);
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -142,6 +133,13 @@ std::optional<FoundEntry> FindFirstEntry(const std::string& pattern, DWORD mask)
     return false;
   });
   return first;
+}
+
+bool IsDosDeviceName(const std::string& name) {
+  using IsDosDeviceNameFn = ULONG(WINAPI*)(PCWSTR);
+  static const auto isDosDeviceName = reinterpret_cast<IsDosDeviceNameFn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlIsDosDeviceName_U")));
+  return isDosDeviceName && isDosDeviceName(CodePageToWide(name).data()) != 0;
 }
 
 bool IsExistingFile(const std::string& name) {

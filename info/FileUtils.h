@@ -64,6 +64,10 @@ bool ForceDirectories(const std::string& name);
 // folder, and a time before 1980 or after 2107.
 std::string FileAgeText(const std::string& name);
 
+// The system's own rule for the reserved device names (CON, AUX, NUL, COM1, LPT1 and the like, in
+// any folder and with any extension); opening one may wait on the device.
+bool IsDosDeviceName(const std::string& name);
+
 // The name is a file on a disk: no folder, and no device, pipe or console, which a read could
 // wait on for ever.
 bool IsDiskFile(const std::string& name);

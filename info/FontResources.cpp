@@ -6,8 +6,14 @@ namespace tavix {
 
 namespace {
 
-// Synchronous: the call waits until every top-level window has handled it.
-void BroadcastFontChange() { SendMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0); }
+// Each top-level window gets a few seconds to handle it; a window that hangs is not waited for,
+// so one program that stops answering cannot stop the movie.
+constexpr UINT kBroadcastWaitMs = 2000;
+
+void BroadcastFontChange() {
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0, SMTO_ABORTIFHUNG, kBroadcastWaitMs, &answer);
+}
 
 }  // namespace
 

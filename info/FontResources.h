@@ -7,7 +7,8 @@
 namespace tavix {
 
 // True when the file added exactly one font. With broadcast, every top-level window is told
-// that the fonts changed, whether the font was added or not.
+// that the fonts changed, whether the font was added or not; a window that does not answer
+// within a bound of a few seconds is given up on.
 bool AddFont(const std::string& fileName, bool broadcast);
 // True when the file's fonts were removed; only then, and with broadcast, are the windows told.
 bool RemoveFont(const std::string& fileName, bool broadcast);

@@ -46,8 +46,9 @@ void RunCopyDirectoryWithProgress(TTavixInfo&, IDXArgList& args, IDXValue& resul
   result.SetInteger(ShellFileOperationEx({folder}, StringArg(args, 2), ShellOperation::Copy, true, true, false));
 }
 
-// The matching files of the folder and all its subfolders, whole; the subfolder choice is not
-// read. The current folder is left at the source.
+// The matching files of the folder and all its subfolders, whole, into the destination folder
+// (made when missing) even when there is only one of them; the subfolder choice is not read.
+// The current folder is left at the source.
 void RunCopyDirContent(TTavixInfo&, IDXArgList& args, IDXValue& result) {
   // Full names first: the listing below changes the current folder.
   const std::string source = FullPathName(StringArg(args, 1));
@@ -58,8 +59,7 @@ void RunCopyDirContent(TTavixInfo&, IDXArgList& args, IDXValue& result) {
   std::vector<std::string> folders;
   ListSubDirectories(source, "*.*", folders);
   for (const auto& name : folders) items.push_back(JoinPath(source, name));
-  result.SetInteger(
-      ShellFileOperationEx(items, destination, ShellOperation::Copy, BooleanArg(args, 5), true, false));
+  result.SetInteger(ShellCopyIntoFolder(items, destination, BooleanArg(args, 5)));
 }
 
 void RunChooseDirectory(TTavixInfo&, IDXArgList& args, IDXValue& result) {

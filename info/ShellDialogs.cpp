@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "DXClassTable.h"
+#include "FileUtils.h"
+#include "ShellNames.h"
 
 namespace tavix {
 
@@ -42,7 +44,8 @@ std::string OpenFileDialog(const std::string& initialDir, const std::string& fil
   request.lpstrFilter = filters.c_str();
   request.lpstrFile = file.data();
   request.nMaxFile = MAX_PATH;
-  request.lpstrInitialDir = initialDir.c_str();
+  // The dialog takes a device or a missing folder for a folder to start in, and fails inside.
+  if (FitsShellBuffer(initialDir) && IsExistingFolder(initialDir)) request.lpstrInitialDir = initialDir.c_str();
   request.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
   if (!GetOpenFileNameA(&request)) return "";
   return file.data();

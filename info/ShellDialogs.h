@@ -10,7 +10,8 @@ namespace tavix {
 // folder of the file system.
 std::string BrowseForFolder(const std::string& title);
 
-// The existing file the user picked, starting in initialDir; "" on cancel. filter holds
+// The existing file the user picked, starting in initialDir when that is an existing folder
+// (else where the system chooses); "" on cancel. filter holds
 // description|pattern pairs. Like any open-file dialog, it leaves the current folder where the
 // file was picked.
 std::string OpenFileDialog(const std::string& initialDir, const std::string& filter);

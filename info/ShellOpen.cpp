@@ -6,6 +6,7 @@
 
 #include "FileNames.h"
 #include "FileUtils.h"
+#include "ShellNames.h"
 
 namespace tavix {
 
@@ -24,17 +25,20 @@ std::string WorkingFolderOf(const std::string& name) {
 }
 
 bool ShellOpen(const char* verb, const std::string& file, const std::string& parameters, int showCommand) {
+  if (!FitsShellBuffer(file)) return false;
   const std::string folder = WorkingFolderOf(file);
   return Started(ShellExecuteA(nullptr, verb, file.c_str(), OrNull(parameters), OrNull(folder), showCommand));
 }
 
 std::string FindAssociatedProgram(const std::string& name) {
+  if (!FitsShellBuffer(name)) return "";
   std::array<char, MAX_PATH + 1> program{};
   if (!Started(FindExecutableA(name.c_str(), ExtractFilePath(name).c_str(), program.data()))) return "";
   return program.data();
 }
 
 bool ShowFileProperties(HWND owner, const std::string& name) {
+  if (!FitsShellBuffer(name)) return false;
   SHELLEXECUTEINFOA request{};
   static_assert(sizeof(SHELLEXECUTEINFOA) == 60, "the extended execute request in its 60-byte form");
   request.cbSize = sizeof request;

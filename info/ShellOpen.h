@@ -1,4 +1,5 @@
-// Files, programs and addresses opened, printed and run through the shell's associations.
+// Files, programs and addresses opened, printed and run through the shell's associations. A name
+// (an address too) of the system's path length or more is refused before the shell sees it.
 #pragma once
 
 #include <windows.h>

@@ -362,20 +362,6 @@ TEST_F(InfoFilesTest, ListFileInDirWithAnEmptyFolderListsTheCurrentFolder) {
   EXPECT_EQ(Call("ListFileInDir", {Lit(""), Lit("*.txt"), "0"}), ListLit({"a.txt"}));
 }
 
-// The Unix name of a file under Wine; "" elsewhere.
-std::string UnixName(const std::string& name) {
-  using UnixNameFn = char*(CDECL*)(LPCWSTR);
-  auto unixName = reinterpret_cast<UnixNameFn>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32"), "wine_get_unix_file_name")));
-  if (!unixName) return "";
-  const std::wstring wide(name.begin(), name.end());
-  char* text = unixName(wide.c_str());
-  if (!text) return "";
-  std::string result = text;
-  HeapFree(GetProcessHeap(), 0, text);
-  return result;
-}
-
 // Starts a Unix program, as Wine can, and waits until name exists or not: the process handle of
 // a Unix program does not signal its end.
 bool RunUnix(const std::string& program, const std::string& args, const std::string& name, bool exists) {

@@ -1,13 +1,16 @@
 // TavixInfo's shell operations, shortcuts, dialogs and message box, called as a movie calls them,
 // on real files in a fresh temporary folder. A watcher answers every dialog in place of a
 // person; documents, print jobs and addresses go to the tests' launch recorder; the trash is the
-// scratch folder that XDG_DATA_HOME names.
+// scratch folder that XDG_DATA_HOME names; the names of a whole drive are tried on a temporary
+// folder mapped as a drive of its own.
 #include <windows.h>
 #include <objidl.h>
 #include <shellapi.h>
 #include <shlobj.h>
 #include <shlwapi.h>
+#include <winioctl.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -19,6 +22,7 @@
 #include "DialogWatcher.h"
 #include "InfoScriptTest.h"
 #include "ShellFileOperation.h"
+#include "ShellNames.h"
 #include "ShellOpen.h"
 #include "TestSupport.h"
 
@@ -104,8 +108,47 @@ TEST(ShellFileRequestTest, FlagsAndListsFollowTheChoices) {
       tavix::MakeShellFileRequest(tavix::ShellOperation::Delete, {"x.txt", "C:\\y\\*.log"}, "", false, false, false);
   SetCurrentDirectoryA(cwd.c_str());
   EXPECT_EQ(request.operation, tavix::ShellOperation::Delete);
-  EXPECT_EQ(request.from, temp.File("x.txt") + '\0' + "C:\\y\\*.log" + '\0' + '\0');
-  EXPECT_EQ(request.to, std::string(2, '\0'));
+  EXPECT_EQ(request.From(), temp.File("x.txt") + '\0' + "C:\\y\\*.log" + '\0' + '\0');
+  EXPECT_EQ(request.To(), std::string(2, '\0'));
+}
+
+TEST(ShellNamesTest, RootsDevicesAndNesting) {
+  const struct {
+    std::string name;
+    bool root, device;
+  } names[] = {
+      {"C:\\", true, false},
+      {"Z:", true, false},
+      {"C:\\\\", true, false},
+      {"\\\\server\\share", true, false},
+      {"\\\\server\\share\\", true, false},
+      {"\\\\?\\C:\\", true, false},
+      {"\\\\?\\UNC\\server\\share", true, false},
+      {"\\\\server\\share\\x", false, false},
+      {"C:\\x", false, false},
+      {"C:\\x\\", false, false},
+      {"\\\\?\\C:\\x\\NUL", false, false},
+      {"NUL", false, true},
+      {"C:\\x\\COM1.lnk", false, true},
+      {"\\\\.\\C:", false, true},
+      {"\\\\.\\PhysicalDrive0", false, true},
+      {"\\\\?\\Volume{0}\\", false, true},
+  };
+  for (const auto& n : names) {
+    EXPECT_EQ(tavix::IsRootName(n.name), n.root) << n.name;
+    EXPECT_EQ(tavix::IsDeviceName(n.name), n.device) << n.name;
+  }
+  const struct {
+    std::string name, folder;
+    bool inside;
+  } nesting[] = {
+      {"C:\\a", "C:\\a", true},       {"c:\\A\\", "C:\\a", true}, {"C:\\a\\b", "C:\\a", true},
+      {"C:\\ab", "C:\\a", false},     {"C:\\a", "C:\\a\\b", false}, {"C:\\a\\b", "C:\\", true},
+      {"\\\\?\\C:\\a\\b", "C:\\a", true},
+  };
+  for (const auto& n : nesting) EXPECT_EQ(tavix::IsSameOrInside(n.name, n.folder), n.inside) << n.name << " in " << n.folder;
+  EXPECT_TRUE(tavix::FitsShellBuffer(std::string(MAX_PATH - 2, 'x')));
+  EXPECT_FALSE(tavix::FitsShellBuffer(std::string(MAX_PATH - 1, 'x'))) << "with its final zero it fills the buffer";
 }
 
 TEST(ShellOpenTest, OnlyAnExistingFolderIsAWorkingFolder) {
@@ -514,6 +557,292 @@ TEST_F(InfoShellTest, ChooseFileGivesThePickedFileFromTheFilters) {
   watcher_.Expect(DialogWatcher::Press(IDCANCEL));
   EXPECT_EQ(CallS("ChooseFile", {temp_.Path(), "Text|*.txt"}), Lit(""));
   EXPECT_EQ(Answered(), 1u);
+}
+
+// Names from just at the system's path length (with their final zero) to far beyond it: the
+// lengths at which the shell's own calls overflowed their buffers.
+constexpr size_t kLongLengths[] = {MAX_PATH - 1, 280, 600, 1000, 1500, 100000};
+
+std::string NameOfLength(const std::string& start, size_t length) {
+  return start + std::string(length - start.size(), 'n');
+}
+
+TEST_F(InfoShellTest, NamesTooLongForTheShellAreRefusedBeforeItSeesThem) {
+  MakeTree("src");
+  Write(In("doc.txt"), "d");
+  for (const size_t length : kLongLengths) {
+    SCOPED_TRACE(length);
+    const std::string name = NameOfLength(In("n"), length);
+    EXPECT_EQ(Call("DeleteFileDir", {Lit(name), "0"}), "129");
+    EXPECT_EQ(CallS("FileDirToTrash", {name}), "129");
+    EXPECT_EQ(CallS("CopyDirectory", {In("src"), name}), "129");
+    EXPECT_EQ(CallS("CopyDirectoryWithProgress", {In("src"), name}), "129");
+    EXPECT_EQ(Call("CopyDirContent", {Lit(In("src")), Lit("*.*"), "0", Lit(name), "0"}), "129");
+    EXPECT_EQ(CallS("CopyDirectory", {name, In("dest")}), kVoid) << "no folder of that name";
+    EXPECT_EQ(CallS("CopyDirectoryWithProgress", {name, In("dest")}), "-1");
+    EXPECT_EQ(Call("CopyDirContent", {Lit(name), Lit("*.*"), "0", Lit(In("dest")), "0"}), "-1");
+    EXPECT_EQ(CallS("OpenFile", {name}), "0");
+    EXPECT_EQ(CallS("OpenURL", {"tavixrec:" + name}), "0");
+    EXPECT_EQ(Call("PrintFile", {Lit(name), "0"}), "0");
+    EXPECT_EQ(CallS("Execute", {name, ""}), "0");
+    EXPECT_EQ(CallS("FindFileAssociation", {name}), Lit(""));
+    EXPECT_EQ(CallS("FileDirProperties", {name}), kVoid);
+    EXPECT_EQ(CallS("CreateShortCut", {name, "", "", In("target.lnk")}), "0");
+    EXPECT_EQ(CallS("CreateShortCut", {In("doc.txt"), "", name, In("folder.lnk")}), "0");
+  }
+  // Parameters and shortcut arguments name nothing; the system takes them at any length.
+  EXPECT_EQ(CallS("Execute", {In("missing.exe"), std::string(100000, 'p')}), "0");
+  EXPECT_EQ(CallS("CreateShortCut", {In("doc.txt"), std::string(100000, 'a'), "", In("arguments.lnk")}), "1");
+  EXPECT_FALSE(Exists(In("dest")));
+  EXPECT_FALSE(Exists(In("target.lnk")));
+  EXPECT_FALSE(Exists(In("folder.lnk")));
+  EXPECT_EQ(Bytes(In("src\\a.txt")), "a");
+  EXPECT_EQ(Answered(), 0u);
+}
+
+TEST_F(InfoShellTest, ARelativeNameIsMeasuredAtItsFullLength) {
+  ASSERT_TRUE(SetCurrentDirectoryA(temp_.Path().c_str()));
+  // The longest full name the shell takes, and one more character.
+  const std::string fits = NameOfLength(In("f"), MAX_PATH - 2).substr(temp_.Path().size() + 1);
+  const std::string over = NameOfLength(In("o"), MAX_PATH - 1).substr(temp_.Path().size() + 1);
+  Write(In(fits), "f");
+  Write(In(over), "o");
+  EXPECT_EQ(Call("DeleteFileDir", {Lit(over), "0"}), "129");
+  EXPECT_TRUE(Exists(In(over)));
+  EXPECT_EQ(Call("DeleteFileDir", {Lit(fits), "0"}), "0");
+  EXPECT_FALSE(Exists(In(fits)));
+}
+
+// A copy's destination and the shell's error number that refuses it.
+struct RefusedDestination {
+  std::string dest, result;
+};
+
+TEST_F(InfoShellTest, ACopyThatWouldDoNothingIsAFailure) {
+  MakeTree("src");
+  Write(In("file.txt"), "f");
+  const RefusedDestination cases[] = {
+      {In("src"), "118"},        {In("src\\s"), "118"},    {In("src\\new"), "118"}, {temp_.Path(), "113"},
+      {In("file.txt"), "126"},   {In("d*"), "124"},        {In("d?"), "124"},       {In("NUL"), "124"},
+      {In("new\\COM1"), "124"}, {"", "124"},
+  };
+  for (const char* method : {"CopyDirectory", "CopyDirectoryWithProgress"})
+    for (const auto& c : cases) EXPECT_EQ(CallS(method, {In("src"), c.dest}), c.result) << method << " to " << c.dest;
+  EXPECT_EQ(Bytes(In("file.txt")), "f");
+  EXPECT_FALSE(Exists(In("src\\new")));
+  EXPECT_FALSE(Exists(In("src\\src")));
+  EXPECT_FALSE(Exists(In("new")));
+  EXPECT_EQ(Answered(), 0u);
+}
+
+TEST_F(InfoShellTest, CopyDirContentRefusesADestinationItCannotCopyInto) {
+  MakeTree("src");
+  Write(In("file.txt"), "f");
+  const RefusedDestination cases[] = {
+      {In("src"), "113"},  {In("src\\s"), "118"}, {In("src\\s\\t\\new"), "118"}, {In("file.txt"), "126"},
+      {In("d*"), "124"},   {In("NUL"), "124"},    {"", "124"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Call("CopyDirContent", {Lit(In("src")), Lit("*.*"), "0", Lit(c.dest), "0"}), c.result) << c.dest;
+  EXPECT_EQ(Bytes(In("file.txt")), "f");
+  EXPECT_FALSE(Exists(In("src\\s\\a.txt")));
+  EXPECT_FALSE(Exists(In("src\\s\\t\\new")));
+}
+
+TEST_F(InfoShellTest, CopyDirContentCopiesIntoTheDestinationWhateverTheNumberOfItems) {
+  MakeFolder("one file");
+  Write(In("one file\\a.txt"), "a");
+  MakeFolder("one folder");
+  MakeFolder("one folder\\s");
+  Write(In("one folder\\s\\c.txt"), "c");
+  MakeFolder("two");
+  Write(In("two\\a.txt"), "a");
+  MakeFolder("two\\s");
+  Write(In("two\\s\\c.txt"), "c");
+  const struct {
+    std::string source;
+    std::vector<std::pair<std::string, std::string>> copied;
+  } cases[] = {
+      {"one file", {{"a.txt", "a"}}},
+      {"one folder", {{"s\\c.txt", "c"}}},
+      {"two", {{"a.txt", "a"}, {"s\\c.txt", "c"}}},
+  };
+  for (const auto& c : cases) {
+    for (const bool existing : {false, true}) {
+      // A missing destination is made, the folders above it too.
+      const std::string dest = In(c.source + (existing ? " there" : " new\\deeper"));
+      if (existing) MakeFolder(c.source + " there");
+      EXPECT_EQ(Call("CopyDirContent", {Lit(In(c.source)), Lit("*.txt"), "0", Lit(dest), "0"}), "0") << dest;
+      for (const auto& [file, bytes] : c.copied) EXPECT_EQ(Bytes(dest + "\\" + file), bytes) << dest << "\\" << file;
+    }
+  }
+  Write(In("file.txt"), "f");
+  EXPECT_EQ(Call("CopyDirContent", {Lit(In("one file")), Lit("*.txt"), "0", Lit(In("file.txt")), "0"}), "126");
+  EXPECT_EQ(Bytes(In("file.txt")), "f") << "a destination that is a file stays as it was";
+}
+
+TEST_F(InfoShellTest, CreateShortCutToADeviceWritesNothingAndSaysSo) {
+  const std::string target = ProgramFolder() + "\\launch_recorder.exe";
+  for (const std::string& name : {std::string("NUL"), In("COM1.lnk"), In("nul.lnk"), In("CON"), temp_.Path()})
+    EXPECT_EQ(CallS("CreateShortCut", {target, "", "", name}), "0") << name;
+}
+
+TEST_F(InfoShellTest, ChooseFileStartsWhereTheSystemChoosesForNoFolder) {
+  Write(In("a.txt"), "");
+  const std::string folders[] = {"NUL", "CON", "COM1", "AUX", "S:\\x\\NUL", In("missing"), In("a.txt"),
+                                 NameOfLength(In("n"), 100000)};
+  for (const auto& folder : folders) {
+    watcher_.Expect(DialogWatcher::Press(IDCANCEL));
+    EXPECT_EQ(CallS("ChooseFile", {folder, "All|*.*"}), Lit("")) << folder.substr(0, 40);
+    EXPECT_EQ(Answered(), 1u) << folder.substr(0, 40);
+  }
+  // Texts that name nothing: a long filter and a long title.
+  watcher_.Expect(DialogWatcher::Press(IDCANCEL));
+  EXPECT_EQ(CallS("ChooseFile", {temp_.Path(), "All|" + std::string(100000, '*')}), Lit(""));
+  watcher_.Expect(DialogWatcher::Press(IDCANCEL));
+  EXPECT_EQ(CallS("ChooseDirectory", {std::string(100000, 't')}), Lit(""));
+  EXPECT_EQ(Answered(), 2u);
+}
+
+TEST_F(LaunchTest, ALongDocumentNameOpensUpToTheLimit) {
+  // Wine's shell itself finds no file of a name longer than 255 characters.
+  const std::string fits = NameOfLength(In("doc"), 250 - 9) + ".tavixrec";
+  const std::string over = NameOfLength(In("doc"), MAX_PATH - 1 - 9) + ".tavixrec";
+  Write(fits, "");
+  Write(over, "");
+  std::string answer;
+  EXPECT_EQ(Launched([&] { return CallS("OpenFile", {fits}); }, &answer), "open|" + fits + "|" + temp_.Path() + "|5");
+  EXPECT_EQ(answer, "1");
+  DeleteFileA(log_.c_str());
+  EXPECT_EQ(CallS("OpenFile", {over}), "0");
+  EXPECT_EQ(CallS("FindFileAssociation", {over}), Lit(""));
+  EXPECT_STRCASEEQ(CallS("FindFileAssociation", {fits}).c_str(), Lit(recorder_).c_str());
+  Sleep(500);
+  EXPECT_FALSE(Exists(log_)) << "something was launched";
+}
+
+// A temporary folder seen as a drive of its own, so that the names of a root can be tried with
+// no real drive at stake. Wine's mount manager gives it a free letter and takes it back.
+class MappedDrive {
+ public:
+  MappedDrive() {
+    const std::string unixPath = UnixName(folder_.Path());
+    const DWORD present = GetLogicalDrives();
+    char letter = 'R';
+    while (letter < 'Z' && (present & (1u << (letter - 'A')))) ++letter;
+    if (!unixPath.empty() && letter < 'Z' && Define(letter, unixPath)) letter_ = letter;
+  }
+  ~MappedDrive() {
+    if (letter_) Define(letter_, "");
+  }
+  MappedDrive(const MappedDrive&) = delete;
+  MappedDrive& operator=(const MappedDrive&) = delete;
+
+  // The drive is there and shows the folder.
+  bool Ready() const {
+    const DWORD attributes = GetFileAttributesA(Root().c_str());
+    return letter_ && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+  }
+  std::string Letter() const { return std::string(1, letter_) + ":"; }
+  std::string Root() const { return Letter() + "\\"; }
+  std::string File(const std::string& name) const { return Root() + name; }
+
+ private:
+  // The mount manager's drive record as Wine reads it, followed by the Unix path.
+  struct UnixDrive {
+    ULONG size, type, fsType;
+    DWORD serial;
+    ULONGLONG unixDevice;
+    WCHAR letter;
+    USHORT mountPointOffset, deviceOffset, labelOffset;
+  };
+
+  // Maps the letter to the Unix path; an empty path takes the letter back.
+  static bool Define(char letter, const std::string& unixPath) {
+    std::vector<char> record(sizeof(UnixDrive) + unixPath.size() + 1, '\0');
+    auto* drive = reinterpret_cast<UnixDrive*>(record.data());
+    drive->size = static_cast<ULONG>(record.size());
+    drive->type = unixPath.empty() ? DRIVE_NO_ROOT_DIR : DRIVE_FIXED;
+    drive->letter = static_cast<WCHAR>(letter);
+    if (!unixPath.empty()) drive->mountPointOffset = sizeof(UnixDrive);
+    std::memcpy(record.data() + sizeof(UnixDrive), unixPath.c_str(), unixPath.size() + 1);
+    const HANDLE manager = CreateFileA("\\\\.\\MountPointManager", GENERIC_READ | GENERIC_WRITE,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (manager == INVALID_HANDLE_VALUE) return false;
+    constexpr DWORD kDefineUnixDrive = CTL_CODE('m', 32, METHOD_BUFFERED, FILE_READ_ACCESS | FILE_WRITE_ACCESS);
+    DWORD returned = 0;
+    const BOOL done = DeviceIoControl(manager, kDefineUnixDrive, record.data(), static_cast<DWORD>(record.size()),
+                                      nullptr, 0, &returned, nullptr);
+    CloseHandle(manager);
+    return done;
+  }
+
+  TempFolder folder_;
+  char letter_ = 0;
+};
+
+// The names of a whole drive or folder, tried on the tests' own drive with its root as the
+// current folder: a fault there deletes only what the test put on it.
+class RootNamesTest : public InfoShellTest {
+ protected:
+  void SetUp() override {
+    InfoShellTest::SetUp();
+    if (!drive_.Ready()) GTEST_SKIP() << "no drive of the tests' own";
+    Write(drive_.File("keep.txt"), "k");
+    ASSERT_TRUE(CreateDirectoryA(drive_.File("k").c_str(), nullptr));
+    Write(drive_.File("k\\keep.txt"), "k");
+    ASSERT_TRUE(SetCurrentDirectoryA(drive_.Root().c_str()));
+    // "\" and "." must name that drive's root and no other.
+    ASSERT_STRCASEEQ(CurrentFolder().c_str(), drive_.Root().c_str());
+  }
+
+  MappedDrive drive_;
+};
+
+TEST_F(RootNamesTest, NoCopyOrDeleteTakesARootWhole) {
+  const std::string root = drive_.Root();
+  const std::string letter = drive_.Letter();
+  // As written, relative, root-relative, and as a wildcard's folder.
+  const std::string folders[] = {root, letter, "\\", ".", "...", root + "k\\.."};
+  const std::string wildcards[] = {root + "*.*", "*", letter + "*.txt", "\\*"};
+  const std::string dest = In("copy");
+  for (const auto& name : folders) {
+    EXPECT_EQ(CallS("CopyDirectory", {name, dest}), "116") << name;
+    EXPECT_EQ(CallS("CopyDirectoryWithProgress", {name, dest}), "116") << name;
+  }
+  std::vector<std::string> names(std::begin(folders), std::end(folders));
+  names.insert(names.end(), std::begin(wildcards), std::end(wildcards));
+  for (const auto& name : names) {
+    EXPECT_EQ(Call("DeleteFileDir", {Lit(name), "0"}), "116") << name;
+    EXPECT_EQ(Call("DeleteFileDir", {Lit(name), "1"}), "116") << name;
+    EXPECT_EQ(CallS("FileDirToTrash", {name}), "116") << name;
+  }
+  EXPECT_EQ(Answered(), 0u) << "nothing to ask about";
+  EXPECT_EQ(Bytes(drive_.File("keep.txt")), "k");
+  EXPECT_EQ(Bytes(drive_.File("k\\keep.txt")), "k");
+  EXPECT_FALSE(Exists(dest));
+
+  // What lies below the root is no root.
+  EXPECT_EQ(CallS("CopyDirectoryWithProgress", {"k", dest}), "0");
+  EXPECT_EQ(Bytes(In("copy\\keep.txt")), "k");
+  EXPECT_EQ(Call("DeleteFileDir", {Lit("k"), "0"}), "0");
+  EXPECT_FALSE(Exists(drive_.File("k")));
+}
+
+TEST_F(RootNamesTest, TheCurrentFolderIsNotDeletedWhole) {
+  ASSERT_TRUE(SetCurrentDirectoryA(drive_.File("k").c_str()));
+  for (const std::string& name : {std::string("."), std::string("..."), drive_.Letter(), drive_.File("k"),
+                                  drive_.File("k\\"), std::string("..\\k")})
+    EXPECT_EQ(Call("DeleteFileDir", {Lit(name), "0"}), "16") << name;
+  EXPECT_EQ(Bytes(drive_.File("k\\keep.txt")), "k");
+
+  // A copy of it goes under its own name; its files by a wildcard are no deletion of it.
+  EXPECT_EQ(CallS("CopyDirectoryWithProgress", {".", In("dest")}), "0");
+  EXPECT_EQ(Bytes(In("dest\\keep.txt")), "k");
+  EXPECT_EQ(Call("DeleteFileDir", {Lit("*.txt"), "0"}), "0");
+  EXPECT_FALSE(Exists(drive_.File("k\\keep.txt")));
+  EXPECT_TRUE(Exists(drive_.File("k")));
+  EXPECT_EQ(Answered(), 0u);
 }
 
 }  // namespace

@@ -111,4 +111,17 @@ void HostTest::EndHost() {
 
 void HostTest::TearDown() { EndHost(); }
 
+std::string UnixName(const std::string& name) {
+  using UnixNameFn = char*(CDECL*)(LPCWSTR);
+  auto unixName = reinterpret_cast<UnixNameFn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32"), "wine_get_unix_file_name")));
+  if (!unixName) return "";
+  const std::wstring wide(name.begin(), name.end());
+  char* text = unixName(wide.c_str());
+  if (!text) return "";
+  std::string result = text;
+  HeapFree(GetProcessHeap(), 0, text);
+  return result;
+}
+
 }  // namespace testing_support

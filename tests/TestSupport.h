@@ -44,6 +44,9 @@ int StackImbalance(void* iface, int slot, R(__stdcall*)(void*, Args...)) {
 // The recorded text of a golden file of the tests, as it is stored.
 std::string GoldenText(const std::string& fileName);
 
+// The Unix name of a file under Wine; "" elsewhere.
+std::string UnixName(const std::string& name);
+
 // A fresh temporary folder, removed with everything in it at the end.
 class TempFolder {
  public:
