@@ -34,6 +34,9 @@ struct TreeEvents {
   std::function<void(Node*)> checkChange;             // after a click on Node's check box
   std::function<bool(Node*)> editing;                 // false refuses the label edit
   std::function<void(Node*, std::string& text)> edited;  // may change the text that is set
+  // The box of a label edit just allowed: its keys and its focus loss end the edit, and with it
+  // run the owner's code.
+  std::function<void(HWND box)> editBox;
   // Button presses and double clicks before the control acts on them, and releases. The control
   // swallows the releases of the left and right buttons in its click loop: such a release is
   // given (at the press's point) when that loop has returned with the button up.

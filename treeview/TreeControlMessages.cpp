@@ -124,6 +124,7 @@ LRESULT TBTreeView::OnNotify(NMHDR* header) {
       if (!node) return TRUE;
       const bool refused = events.editing && !events.editing(node);
       editingItem_ = refused ? nullptr : reinterpret_cast<NMTVDISPINFOA*>(header)->item.hItem;
+      if (!refused && events.editBox) events.editBox(reinterpret_cast<HWND>(SendMessageA(tree_, TVM_GETEDITCONTROL, 0, 0)));
       return refused ? TRUE : FALSE;
     }
     case TVN_ENDLABELEDITA: {
