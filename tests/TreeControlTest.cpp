@@ -358,7 +358,14 @@ TEST_F(TreeControlTest, NodeFontsComeFromOneSharedFontPerDistinctFont) {
   EXPECT_EQ(send(), CDRF_NEWFONT);
   EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), view_->Fonts().Get(node->Record()->font));
   EXPECT_EQ(draw.clrText, COLORREF(0x123456));
+  // Selected: the highlight's text colour while the tree has the focus, the node's own without.
   draw.nmcd.uItemState = CDIS_SELECTED;
+  SetFocus(nullptr);
+  send();
+  EXPECT_EQ(draw.clrText, COLORREF(0x123456)) << "the unfocused selection sits on the button face";
+  SetFocus(view_->Window());
+  ASSERT_EQ(GetFocus(), view_->Window());
+  draw.clrText = 0;
   send();
   EXPECT_EQ(draw.clrText, GetSysColor(COLOR_HIGHLIGHTTEXT));
   draw.nmcd.dwItemSpec = 0x5A5A5A5A;  // no item of ours: drawn as the control would

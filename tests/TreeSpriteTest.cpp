@@ -242,6 +242,7 @@ TEST_F(TreeSpriteTest, SpritePropertiesReadBackWhatWasSet) {
       {"FontStyle", "5", "5"},       {"FontStyle", "16", "0"},    {"Color", "rgb(10, 20, 30)", "rgb(10, 20, 30)"},
       {"Ctl3D", "0", "0"},           {"WithBorder", "0", "0"},    {"AcceptDrop", "1", "1"},
       {"ImageListWidth", "24", "24"}, {"ImageListHeight", "20", "20"}, {"ImageListWidth", "0", "24"},
+      {"ImageListWidth", "256", "256"}, {"ImageListWidth", "257", "256"}, {"ImageListHeight", "100000", "20"},
       {"MultiSelect", "1", "1"},     {"AllowDrag", "1", "1"},     {"TreeCursor", "-21", "-21"},
       {"TreeCursor", "65535", "-1"}, {"Path", "\"no such node\"", "\"\""}, {"TopItem", "\"none\"", "\"\""},
   };

@@ -158,7 +158,9 @@ LRESULT TBTreeView::OnCustomDraw(NMTVCUSTOMDRAW* draw) {
     }
     draw->clrText = ResolveColor(record->font.color);
   }
-  if (draw->nmcd.uItemState & CDIS_SELECTED) draw->clrText = GetSysColor(COLOR_HIGHLIGHTTEXT);
+  // The highlight's text colour only on the highlight: without the focus the control draws the
+  // selection on the button face, where that colour can be unreadable.
+  if ((draw->nmcd.uItemState & CDIS_SELECTED) && GetFocus() == tree_) draw->clrText = GetSysColor(COLOR_HIGHLIGHTTEXT);
   return answer;
 }
 

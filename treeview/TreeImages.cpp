@@ -53,7 +53,9 @@ TreeImages::~TreeImages() {
 }
 
 void TreeImages::SetSize(int width, int height) {
-  if (width <= 0 || height <= 0 || (width == width_ && height == height_)) return;
+  if (width <= 0 || height <= 0 || width > kMaxImageSize || height > kMaxImageSize ||
+      (width == width_ && height == height_))
+    return;
   width_ = width;
   height_ = height;
   ImageList_SetIconSize(list_, width_, height_);  // also empties the list
