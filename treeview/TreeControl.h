@@ -127,11 +127,12 @@ class TBTreeView : public TreeBackend {
   void Forget(Node* root);
   // Under Wine each insert or delete with redraw on lays out every item again, so that a script
   // adding nodes one by one would take quadratic time: redraw goes off at the first such change
-  // and on again when the message queue is next served (or before anything reads the layout).
+  // and on again when the message queue is next served (or before anything reads the layout or
+  // paints it).
   void DeferRedraw();
   void FlushRedraw();
-  void RedrawOff();
   void RedrawOn();
+  void SetHidden(bool on);
 
   // Declared first, so it goes last: the window and its items go before the nodes and records
   // that a paint or a notification could still read.
@@ -153,7 +154,7 @@ class TBTreeView : public TreeBackend {
   bool registered_ = false;
   bool redrawDeferred_ = false;
   uint8_t typeDragDrop_ = 0;
-  bool hidden_ = false;  // its visible bit taken off while redraw is off
+  bool hidden_ = false;  // its visible bit taken off for an update
 };
 
 }  // namespace tavix
