@@ -179,6 +179,9 @@ class TDXClass {
   // Host and window-procedure calls under way on the object now.
   int ActiveCalls() const { return activeCalls_; }
   bool Ending() const { return ending_; }
+  // The host has let go of the object, whose end waits for the calls under way: nothing new
+  // (a handler of its scripts) may start on it.
+  bool EndWaiting() const { return endDeferred_; }
 
   // The object's argument list for one host call (see DXCallArgs).
   ComPtr<TDXArgList>& CallArgsSlot() { return callArgs_; }

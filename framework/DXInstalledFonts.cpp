@@ -36,8 +36,9 @@ void AppendScreenFontFamilies(std::vector<std::string>& names) {
   ReleaseDC(nullptr, screen);
 }
 
-std::vector<std::string> InstalledFontNames() {
-  std::vector<std::string> names = {"Default"};
+std::vector<std::string> InstalledFontNames(bool withDefault) {
+  std::vector<std::string> names;
+  if (withDefault) names.push_back("Default");
   AppendScreenFontFamilies(names);
   // A family may come again later in the run.
   std::stable_sort(names.begin(), names.end(), LessIgnoringCase);

@@ -12,8 +12,8 @@ namespace dx {
 // regard to letter case is not added again.
 void AppendScreenFontFamilies(std::vector<std::string>& names);
 
-// "Default" and the face name of every font family of the screen, each once, sorted without
-// regard to letter case.
-std::vector<std::string> InstalledFontNames();
+// The face name of every font family of the screen (after "Default" unless withDefault is
+// false), each once, sorted without regard to letter case.
+std::vector<std::string> InstalledFontNames(bool withDefault = true);
 
 }  // namespace dx

@@ -80,9 +80,9 @@ HRESULT TDXPropertyPage::GetDescriptionValue(HostValue* out) {
   return values->StringToValue(text.c_str(), out) == dxrOK ? dxrOK : dxrOutOfMemory;
 }
 
-std::string FontChoices() {
+std::string FontChoices(bool withDefault) {
   std::string choices;
-  for (const std::string& name : InstalledFontNames()) {
+  for (const std::string& name : InstalledFontNames(withDefault)) {
     if (name.find('"') != std::string::npos) continue;
     if (!choices.empty()) choices += ",";
     choices += "\"" + name + "\"";

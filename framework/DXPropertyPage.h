@@ -67,6 +67,7 @@ class TDXPropertyPage : public TDXClass {
 
 // The installed font names as a property's choices (for AddStringListProperty): each quoted,
 // separated by commas; a name holding a double quote is left out, the list having no escape.
-std::string FontChoices();
+// "Default" comes first unless withDefault is false.
+std::string FontChoices(bool withDefault = true);
 
 }  // namespace dx

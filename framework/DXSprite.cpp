@@ -270,6 +270,10 @@ void TDXSprite::SendAuthoringMessage(int32_t handler, IDXArgList* args) {
 }
 
 ComPtr<IDXValue> TDXSprite::CallSpriteHandler(int32_t handler, IDXArgList* args) {
+  // Whatever road raised it, the sprite stays until this call is done, also when the handler
+  // ends it; the handlers of a sprite the host let go of are not called.
+  const DXCallScope held(this);
+  if (!held.Open() || EndWaiting()) return nullptr;
   if (AwCallback) {
     SendAuthoringMessage(handler, args);
     return nullptr;

@@ -588,6 +588,28 @@ TEST_F(BrowserSpriteTest, APageChangingHandlerThatEndsItsSpriteLeavesNothingBehi
   EXPECT_EQ(session_->Actor(1), nullptr);
 }
 
+TEST_F(BrowserSpriteTest, APageChangingHandlerMayEndItsSpriteFromReturnInTheAddressBox) {
+  Start(false);
+  session_->Play();
+  FakeBrowserState* browser = Sprite();
+  ASSERT_TRUE(browser);
+  HWND box = FindWindowExA(Part("ComboBox"), nullptr, "Edit", nullptr);
+  ASSERT_NE(box, nullptr);
+  SetWindowTextA(Part("ComboBox"), "file:///C:/a.html");
+  bool heard = false;
+  session_->Handlers().SetAction("PageChanging", [&] {
+    heard = true;
+    session_->RemoveSprite(1);
+  });
+  // The key as the user's comes: dispatched by the thread's loop, outside any host call.
+  PostMessageA(box, WM_KEYDOWN, VK_RETURN, 0);
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  EXPECT_TRUE(heard);
+  EXPECT_EQ(Container(), nullptr);
+  EXPECT_EQ(session_->Actor(1), nullptr);
+}
+
 TEST_F(BrowserSpriteTest, ARemovedSpriteTakesItsWindowsAndBrowser) {
   FakeBrowserState* browser = Sprite();
   ASSERT_TRUE(browser);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <fstream>
 
 #include "TestSupport.h"
@@ -358,7 +360,14 @@ TEST_F(TreeControlTest, NodeFontsComeFromOneSharedFontPerDistinctFont) {
   EXPECT_EQ(send(), CDRF_NEWFONT);
   EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), view_->Fonts().Get(node->Record()->font));
   EXPECT_EQ(draw.clrText, COLORREF(0x123456));
+  // Selected: the highlight's text colour while the tree has the focus, the node's own without.
   draw.nmcd.uItemState = CDIS_SELECTED;
+  SetFocus(nullptr);
+  send();
+  EXPECT_EQ(draw.clrText, COLORREF(0x123456)) << "the unfocused selection sits on the button face";
+  SetFocus(view_->Window());
+  ASSERT_EQ(GetFocus(), view_->Window());
+  draw.clrText = 0;
   send();
   EXPECT_EQ(draw.clrText, GetSysColor(COLOR_HIGHLIGHTTEXT));
   draw.nmcd.dwItemSpec = 0x5A5A5A5A;  // no item of ours: drawn as the control would
@@ -414,6 +423,108 @@ TEST_F(TreeControlTest, TheControlCanGoWhileItHasNodesRecordsAndAPendingPaint) {
   Pump();
   view_ = std::make_unique<tavix::TBTreeView>(window_, RECT{0, 0, 100, 100});
   EXPECT_TRUE(view_->Ok());
+}
+
+
+// Dark pixels (node texts, lines, boxes), every other one, of the window's client area as the
+// screen shows it now, or of the picture the window gives when asked to print itself.
+int DarkPixelsShown(HWND window, bool printed = false) {
+  RECT client{};
+  GetClientRect(window, &client);
+  HDC screen = GetDC(window);
+  HDC copy = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  HGDIOBJ old = SelectObject(copy, bitmap);
+  const bool taken = printed ? PrintWindow(window, copy, 0) != FALSE
+                             : BitBlt(copy, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY) != FALSE;
+  int dark = 0;
+  for (int y = 0; y < client.bottom; y += 2)
+    for (int x = 0; x < client.right; x += 2) {
+      const COLORREF c = GetPixel(copy, x, y);
+      dark += GetRValue(c) + GetGValue(c) + GetBValue(c) < 200;
+    }
+  SelectObject(copy, old);
+  DeleteObject(bitmap);
+  DeleteDC(copy);
+  ReleaseDC(window, screen);
+  return taken ? dark : -1;
+}
+
+// What the control's frame sees of one paint: the DCs the control draws items into, and what the
+// screen shows while it does.
+struct PaintWatch {
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<PaintWatch*>(GetPropA(window, "PaintWatch"));
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (message == WM_NOTIFY && header && header->code == NM_CUSTOMDRAW) {
+      const auto* draw = reinterpret_cast<NMTVCUSTOMDRAW*>(lParam);
+      if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
+        ++self->items;
+        self->screenDCs += GetObjectType(draw->nmcd.hdc) != OBJ_MEMDC;
+        self->leastShown = std::min(self->leastShown, DarkPixelsShown(header->hwndFrom));
+      }
+    }
+    return CallWindowProcA(self->inherited, window, message, wParam, lParam);
+  }
+  explicit PaintWatch(HWND frame) : frame_(frame) {
+    SetPropA(frame, "PaintWatch", this);
+    inherited = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
+  }
+  ~PaintWatch() {
+    SetWindowLongPtrA(frame_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(inherited));
+    RemovePropA(frame_, "PaintWatch");
+  }
+  HWND frame_;
+  WNDPROC inherited = nullptr;
+  int items = 0, screenDCs = 0, leastShown = 1 << 30;
+};
+
+TEST_F(TreeControlTest, APaintReachesTheScreenWholeWithNoErasedOrHalfDrawnFrame) {
+  ASSERT_TRUE(tavix::ReadTreeText(view_->Nodes(), kZoo).ok);
+  view_->Nodes().ExpandAll(true);
+  InvalidateRect(view_->Window(), nullptr, TRUE);
+  UpdateWindow(view_->Window());
+  Pump();
+  const int whole = DarkPixelsShown(view_->Window());
+  ASSERT_GT(whole, 20) << "the nodes on the screen";
+
+  // Every way the control is asked to paint again: each erases and draws off the screen, and the
+  // screen goes from one whole frame to the next.
+  const struct {
+    const char* how;
+    std::function<void(HWND)> repaint;
+    int items;  // drawn at least
+  } kRepaints[] = {
+      {"invalidated with erase", [](HWND w) { InvalidateRect(w, nullptr, TRUE); UpdateWindow(w); }, 6},
+      {"redrawn with its frame",
+       [](HWND w) { RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW); }, 6},
+      {"the parent redrawn around it",
+       [](HWND w) {
+         RedrawWindow(GetParent(w), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+       },
+       6},
+      {"a part of it invalidated",
+       [](HWND w) {
+         const RECT part{10, 8, 90, 40};
+         InvalidateRect(w, &part, TRUE);
+         UpdateWindow(w);
+       },
+       1},
+  };
+  for (const auto& c : kRepaints) {
+    SCOPED_TRACE(c.how);
+    PaintWatch watch(view_->Frame());
+    c.repaint(view_->Window());
+    EXPECT_GE(watch.items, c.items) << "the nodes drawn";
+    EXPECT_EQ(watch.screenDCs, 0) << "items drawn straight onto the screen";
+    EXPECT_GE(watch.leastShown, whole * 9 / 10) << "the screen showed a frame cleared or half drawn";
+    const int shown = DarkPixelsShown(view_->Window());
+    EXPECT_TRUE(shown >= whole * 9 / 10 && shown <= whole * 11 / 10) << shown << " dark pixels against " << whole;
+  }
+
+  // A picture asked of the window itself, background and all, as a capture of the sprite takes it.
+  const int printed = DarkPixelsShown(view_->Window(), true);
+  EXPECT_TRUE(printed >= whole * 8 / 10 && printed <= whole * 12 / 10) << printed << " dark pixels against " << whole;
 }
 
 }  // namespace

@@ -155,4 +155,30 @@ TEST_F(TreeDragStageTest, ADragIntoAnotherSpriteCopiesItThereWhenBothAgree) {
   EXPECT_EQ(Outline(2), "Red,Blue(Fruit)");
 }
 
+TEST_F(TreeDragStageTest, ADragOpeningACollapsedTargetSurvivesANodeExpandingHandlerThatEndsTheTarget) {
+  Fill(1, {"Fruit"}, "1");
+  Fill(2, {"Red", "Blue"}, "1");
+  ASSERT_EQ(session_->Call(2, "AddNode", {"\"Red\"", "\"Cherry\""}).status, dx::dxrOK);
+  HWND target = TreeOf(2);
+  const POINT from = NodePoint(1, 0), to = NodePoint(2, 0);
+  bool heard = false;
+  session_->Handlers().SetAction("NodeExpanding", [&] {
+    heard = true;
+    session_->RemoveSprite(2);
+  });
+  MoveCursor(from);
+  SendMouse(MOUSEEVENTF_LEFTDOWN, from);
+  SendMouse(0, {from.x + 12, from.y + 4});
+  PumpUntil([this] { return Get(1, "Dragging") == "1"; });
+  for (int step = 1; step <= 4; ++step)
+    SendMouse(0, {from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
+  PumpUntil([&] { return heard; });
+  SendMouse(MOUSEEVENTF_LEFTUP, to);
+  PumpUntil([this] { return !DragLines().empty() && DragLines().back().rfind("EndDrag", 0) == 0; });
+  EXPECT_TRUE(heard);
+  EXPECT_FALSE(IsWindow(target));
+  EXPECT_EQ(DragLines().back(), "EndDrag((sprite 1))");
+  EXPECT_EQ(Outline(1), "Fruit") << "no drop onto a sprite that went";
+}
+
 }  // namespace

@@ -206,7 +206,8 @@ TEST_F(TreeEventsTest, ExpandingAndCollapsingAskTheHandlerWhichMayRefuse) {
         << a.what;
     if (!animals->Expanded()) continue;
     Key(VK_LEFT);  // and collapses
-    EXPECT_EQ(animals->Expanded(), a.refused ? false : false) << a.what;
+    // Only answers that let the expand go ahead get here: the same answer lets the collapse go.
+    EXPECT_FALSE(animals->Expanded()) << a.what;
     EXPECT_EQ(sprite_.Take(), "NodeCollapsing" + args + "NodeCollapsed" + args) << a.what;
   }
   // A collapse refused.

@@ -290,6 +290,7 @@ TEST_F(TreeMemberTest, ThePageDescribesTheStoredPropertiesWithTheInstalledFonts)
     at = close + 2;
   }
   ASSERT_GE(fonts.size(), 2u);
+  EXPECT_EQ(std::find(fonts.begin(), fonts.end(), "Default"), fonts.end()) << "only installed fonts";
   for (size_t i = 1; i < fonts.size(); ++i)
     EXPECT_LT(_stricmp(fonts[i - 1].c_str(), fonts[i].c_str()), 0) << "sorted, each once: " << fonts[i];
 }

@@ -242,6 +242,7 @@ TEST_F(TreeSpriteTest, SpritePropertiesReadBackWhatWasSet) {
       {"FontStyle", "5", "5"},       {"FontStyle", "16", "0"},    {"Color", "rgb(10, 20, 30)", "rgb(10, 20, 30)"},
       {"Ctl3D", "0", "0"},           {"WithBorder", "0", "0"},    {"AcceptDrop", "1", "1"},
       {"ImageListWidth", "24", "24"}, {"ImageListHeight", "20", "20"}, {"ImageListWidth", "0", "24"},
+      {"ImageListWidth", "256", "256"}, {"ImageListWidth", "257", "256"}, {"ImageListHeight", "100000", "20"},
       {"MultiSelect", "1", "1"},     {"AllowDrag", "1", "1"},     {"TreeCursor", "-21", "-21"},
       {"TreeCursor", "65535", "-1"}, {"Path", "\"no such node\"", "\"\""}, {"TopItem", "\"none\"", "\"\""},
   };
@@ -355,6 +356,67 @@ TEST_F(TreeSpriteTest, ACaptureOfTheStageShowsTheLoadedTree) {
   SelectObject(dc, old);
   DeleteDC(dc);
   DeleteObject(bitmap);
+}
+
+// Dark pixels (texts, lines, boxes) inside area of a bitmap file.
+int DarkPixelsIn(const std::string& file, const RECT& area) {
+  auto bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+  if (!bitmap) return -1;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  int dark = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) {
+      const COLORREF c = GetPixel(dc, x, y);
+      dark += GetRValue(c) + GetGValue(c) + GetBValue(c) < 200;
+    }
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+  return dark;
+}
+
+// A long handler: calls that change the nodes follow one another with no message served between
+// them, while the stage redraws and captures are taken.
+TEST_F(TreeSpriteTest, BetweenTheCallsOfALongHandlerTheTreeShowsItsNodes) {
+  TempFolder folder;
+  const std::string capture = folder.File("stage.bmp");
+  PutSprite(1);
+  session_->Frame();
+  Windows w = OnStage();
+  ASSERT_NE(w.tree, nullptr);
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  const RECT inside{104, 54, 256, 166};  // the sprite's client area, without the border
+  const struct {
+    const char* function;
+    std::vector<std::string> args;
+    int atLeast, atMost;  // dark pixels shown after it, against those of the step before (-1: any)
+  } kSteps[] = {
+      {"BuildFromText", {"\"{\r\nTEXT=Fruit\r\n{\r\nTEXT=Apple\r\n}\r\n}\r\n{\r\nTEXT=Vegetables\r\n}\r\n\""}, 1, -1},
+      {"FullExpand", {}, 1, -1},
+      {"AddNode", {"-1", "\"Grains and pulses\""}, 1, -1},
+      {"DeleteNode", {"\"Vegetables\""}, -1, 0},
+      {"ClearTree", {}, -1, 0},
+  };
+  int before = 0, putOff = 0;
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.function);
+    ASSERT_EQ(session_->Call(1, step.function, step.args).status, dx::dxrOK);
+    EXPECT_TRUE(IsWindowVisible(w.tree)) << "out of sight until the queue is served";
+    putOff += PeekMessageA(&message, w.tree, WM_USER + 101, WM_USER + 101, PM_NOREMOVE);
+    ASSERT_TRUE(session_->Stage().Capture(capture));
+    const int shown = DarkPixelsIn(capture, inside);
+    if (step.atLeast > 0) {
+      EXPECT_GT(shown, before + 10) << "the new nodes on the stage";
+    }
+    if (step.atMost == 0) {
+      EXPECT_LT(shown, before - 10) << "the removed nodes gone from the stage";
+    }
+    before = shown;
+  }
+  EXPECT_LT(before, 5) << "an empty tree";
+  EXPECT_GT(putOff, 0) << "the control's layout waited for the queue";
 }
 
 // A click of the real mouse at (x, y) of window, and the messages it makes delivered.

@@ -30,6 +30,8 @@ TavixTreeViewSprite::TavixTreeViewSprite() {
   ::SetPropA(tree_->Window(), kSpriteProp, this);
   treeProc_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(tree_->Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TreeProc)));
+  frameHold_.Hold(*this, tree_->Frame());
+  tree_->events.editBox = [this](HWND box) { editHold_.Hold(*this, box); };
   tree_->dragAutomatic = true;
   if (TavixTreeView* member = Member()) ApplyToView(member->Settings, NodeFontOf(member->Font), false);
   scripting_ = std::make_unique<TreeSpriteScripting>(*this, *tree_, view.rightClickSelect);
@@ -40,6 +42,8 @@ TavixTreeViewSprite::TavixTreeViewSprite() {
 TavixTreeViewSprite::~TavixTreeViewSprite() {
   drag_.reset();
   scripting_.reset();
+  editHold_.Release();
+  frameHold_.Release();
   if (tree_ && tree_->Window() && treeProc_) {
     SetWindowLongPtrA(tree_->Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(treeProc_));
     ::RemovePropA(tree_->Window(), kSpriteProp);

@@ -7,6 +7,7 @@
 
 #include "DXSprite.h"
 #include "DXStageContainer.h"
+#include "DXWindowHold.h"
 #include "TreeControl.h"
 #include "TreeDragSprite.h"
 #include "TreeViewSettings.h"
@@ -79,6 +80,8 @@ class TavixTreeViewSprite : public dx::TDXSprite {
   // Its tree as a drag site: made after the scripting, ended before it.
   std::unique_ptr<TreeSpriteDrag> drag_;
   WNDPROC treeProc_ = nullptr;
+  // The frame hears the tree's notifications; the edit box of a label edit ends it.
+  dx::DXWindowHold frameHold_, editHold_;
   bool releasePending_ = false;  // a right press at playback whose release the stage still waits for
 };
 

@@ -178,35 +178,47 @@ void TBTreeView::Select(Node* node, SelectHow how) {
   KeepCaretBits(previous);
 }
 
-// Off as the default window procedure does it too: the control, no longer visible, stops
-// laying out its items after every change (three times faster expanding under Wine).
-void TBTreeView::RedrawOff() {
-  SendMessageA(tree_, WM_SETREDRAW, FALSE, 0);
-  const auto style = static_cast<DWORD>(GetWindowLongA(tree_, GWL_STYLE));
-  hidden_ = (style & WS_VISIBLE) != 0;
-  if (hidden_) SetWindowLongA(tree_, GWL_STYLE, static_cast<LONG>(style & ~WS_VISIBLE));
-}
-
 void TBTreeView::RedrawOn() {
-  if (hidden_) SetWindowLongA(tree_, GWL_STYLE, GetWindowLongA(tree_, GWL_STYLE) | WS_VISIBLE);
-  hidden_ = false;
+  SetHidden(false);
   SendMessageA(tree_, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(tree_, nullptr, TRUE);
 }
 
+// Only the bit: the screen keeps the last picture until the window paints again.
+void TBTreeView::SetHidden(bool on) {
+  const auto style = static_cast<DWORD>(GetWindowLongA(tree_, GWL_STYLE));
+  if (on && !hidden_ && (style & WS_VISIBLE)) {
+    hidden_ = true;
+    SetWindowLongA(tree_, GWL_STYLE, static_cast<LONG>(style & ~WS_VISIBLE));
+  } else if (!on && hidden_) {
+    hidden_ = false;
+    SetWindowLongA(tree_, GWL_STYLE, static_cast<LONG>(style | WS_VISIBLE));
+  }
+}
+
+// Inside an update the control is also out of sight, as the default window procedure does it:
+// no longer visible, it stops laying out its items after every change (three times faster
+// expanding under Wine).
 void TBTreeView::BeginUpdate() {
-  if (updates_++ == 0 && !redrawDeferred_) RedrawOff();
+  if (updates_++ > 0) return;
+  if (!redrawDeferred_) SendMessageA(tree_, WM_SETREDRAW, FALSE, 0);
+  SetHidden(true);
 }
 
 void TBTreeView::EndUpdate() {
-  if (--updates_ > 0 || redrawDeferred_) return;
-  RedrawOn();
+  if (--updates_ > 0) return;
+  if (redrawDeferred_)
+    SetHidden(false);
+  else
+    RedrawOn();
 }
 
+// The window stays visible: the stage and captures go on showing the tree between the changes
+// of a long handler (a paint lays the items out first); lone inserts cost no more so.
 void TBTreeView::DeferRedraw() {
   if (updates_ > 0 || redrawDeferred_) return;
   redrawDeferred_ = true;
-  RedrawOff();
+  SendMessageA(tree_, WM_SETREDRAW, FALSE, 0);
   PostMessageA(tree_, WM_TREE_REDRAW, 0, 0);
 }
 

@@ -34,6 +34,9 @@ struct TreeEvents {
   std::function<void(Node*)> checkChange;             // after a click on Node's check box
   std::function<bool(Node*)> editing;                 // false refuses the label edit
   std::function<void(Node*, std::string& text)> edited;  // may change the text that is set
+  // The box of a label edit just allowed: its keys and its focus loss end the edit, and with it
+  // run the owner's code.
+  std::function<void(HWND box)> editBox;
   // Button presses and double clicks before the control acts on them, and releases. The control
   // swallows the releases of the left and right buttons in its click loop: such a release is
   // given (at the press's point) when that loop has returned with the button up.
@@ -124,11 +127,12 @@ class TBTreeView : public TreeBackend {
   void Forget(Node* root);
   // Under Wine each insert or delete with redraw on lays out every item again, so that a script
   // adding nodes one by one would take quadratic time: redraw goes off at the first such change
-  // and on again when the message queue is next served (or before anything reads the layout).
+  // and on again when the message queue is next served (or before anything reads the layout or
+  // paints it).
   void DeferRedraw();
   void FlushRedraw();
-  void RedrawOff();
   void RedrawOn();
+  void SetHidden(bool on);
 
   // Declared first, so it goes last: the window and its items go before the nodes and records
   // that a paint or a notification could still read.
@@ -150,7 +154,7 @@ class TBTreeView : public TreeBackend {
   bool registered_ = false;
   bool redrawDeferred_ = false;
   uint8_t typeDragDrop_ = 0;
-  bool hidden_ = false;  // its visible bit taken off while redraw is off
+  bool hidden_ = false;  // its visible bit taken off for an update
 };
 
 }  // namespace tavix

@@ -1,6 +1,7 @@
 // What reaches the tree control from the system: its frame's notifications, the control's own
 // messages (the check click, the put-off redraw, what the user ticks), custom draw.
 #include "TreeControl.h"
+#include "TreePaint.h"
 
 namespace tavix {
 
@@ -27,6 +28,15 @@ LRESULT TBTreeView::OnTreeMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   WNDPROC inherited = treeProc_;
   if (message == WM_TREE_REDRAW) {
     FlushRedraw();
+    return 0;
+  }
+  // The background is painted off the screen with the items: erased on the screen alone, the
+  // tree would show blank until the items follow.
+  if (message == WM_ERASEBKGND) return 1;
+  // A picture of the tree, on the screen or for a capture, shows the items laid out.
+  if (message == WM_PAINT || message == WM_PRINTCLIENT) FlushRedraw();
+  if (message == WM_PAINT && wParam == 0) {
+    PaintBuffered(tree_, inherited);
     return 0;
   }
   if (message == WM_TREE_CHECKCLICK) {
@@ -124,6 +134,7 @@ LRESULT TBTreeView::OnNotify(NMHDR* header) {
       if (!node) return TRUE;
       const bool refused = events.editing && !events.editing(node);
       editingItem_ = refused ? nullptr : reinterpret_cast<NMTVDISPINFOA*>(header)->item.hItem;
+      if (!refused && events.editBox) events.editBox(reinterpret_cast<HWND>(SendMessageA(tree_, TVM_GETEDITCONTROL, 0, 0)));
       return refused ? TRUE : FALSE;
     }
     case TVN_ENDLABELEDITA: {
@@ -157,7 +168,9 @@ LRESULT TBTreeView::OnCustomDraw(NMTVCUSTOMDRAW* draw) {
     }
     draw->clrText = ResolveColor(record->font.color);
   }
-  if (draw->nmcd.uItemState & CDIS_SELECTED) draw->clrText = GetSysColor(COLOR_HIGHLIGHTTEXT);
+  // The highlight's text colour only on the highlight: without the focus the control draws the
+  // selection on the button face, where that colour can be unreadable.
+  if ((draw->nmcd.uItemState & CDIS_SELECTED) && GetFocus() == tree_) draw->clrText = GetSysColor(COLOR_HIGHLIGHTTEXT);
   return answer;
 }
 

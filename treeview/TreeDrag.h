@@ -14,6 +14,10 @@
 #include "DXInterfaces.h"
 #include "TreeControl.h"
 
+namespace dx {
+class TDXClass;
+}
+
 namespace tavix {
 
 class TreeDragManager;
@@ -32,6 +36,9 @@ class TreeDragSink {
   // A drag from this tree begins (Dragging goes on and StartDrag is raised), and ends (EndDrag).
   virtual void StartDrag() = 0;
   virtual void EndDrag() = 0;
+  // The object the sink's code runs on: the drag's messages come from outside the host's calls,
+  // and each that reaches this tree holds it (a handler may end it meanwhile). None by default.
+  virtual dx::TDXClass* Owner() { return nullptr; }
 
  protected:
   ~TreeDragSink() = default;
@@ -65,11 +72,16 @@ class TreeDragSite {
   friend class TreeDragManager;
   // False once this object is gone: kept by whoever calls a handler and goes on afterwards.
   std::shared_ptr<bool> Alive() const { return alive_; }
+  bool DragOverHeld(TreeDragSite& source, int x, int y);
+  void DragDropHeld(TreeDragSite& source, int x, int y);
   void Drop(TreeDragSite& source, int x, int y);
   // A collapsed target opens as a click on its button would open it: the handlers may refuse.
   void Open(Node* target);
   void ScrollNear(int y);
   void Removing(const Node* root);
+  // Runs Body with the sink's owner held for its length.
+  template <class F>
+  void Held(F&& body);
 
   TBTreeView& view_;
   TreeDragSink& sink_;

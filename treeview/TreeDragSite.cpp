@@ -1,7 +1,10 @@
 // One tree's side of dragging: the answer to a drag over it and what a drop onto it does.
 #include "TreeDrag.h"
 
+#include <optional>
+
 #include "DXArgList.h"
+#include "DXClass.h"
 #include "TreeDrop.h"
 
 namespace tavix {
@@ -14,9 +17,22 @@ void AddNode(dx::IDXArgList* args, const Node* node) {
 
 }  // namespace
 
+template <class F>
+void TreeDragSite::Held(F&& body) {
+  std::optional<dx::DXCallScope> held;
+  if (dx::TDXClass* owner = sink_.Owner()) held.emplace(owner);
+  if (!held || held->Open()) body();
+}
+
 const char* TreeDragEventName(TreeDragEvent event) { return event == TreeDragEvent::kDragOver ? "DragOver" : "DragDrop"; }
 
 bool TreeDragSite::DragOver(TreeDragSite& source, int x, int y) {
+  bool answer = false;
+  Held([&] { answer = DragOverHeld(source, x, y); });
+  return answer;
+}
+
+bool TreeDragSite::DragOverHeld(TreeDragSite& source, int x, int y) {
   if (sink_.EditMode()) return false;
   const auto accepted = [this] { return view_.acceptDrop && view_.TypeDragDrop() != 0; };
   Node* target = view_.NodeAt(x, y);
@@ -74,6 +90,10 @@ void TreeDragSite::ScrollNear(int y) {
 }
 
 void TreeDragSite::DragDrop(TreeDragSite& source, int x, int y) {
+  Held([&] { DragDropHeld(source, x, y); });
+}
+
+void TreeDragSite::DragDropHeld(TreeDragSite& source, int x, int y) {
   TBTreeView& from = source.view_;
   if (!from.acceptDrop || from.TypeDragDrop() == 0) {
     from.dragging = false;

@@ -27,6 +27,7 @@ class TreeSpriteDrag : private TreeDragSink {
   dx::ComPtr<dx::IDXValue> Raise(TreeDragEvent event, dx::IDXArgList* args) override;
   void StartDrag() override;
   void EndDrag() override;
+  dx::TDXClass* Owner() override { return &sprite_; }
 
   dx::TDXSprite& sprite_;
   std::function<void()> startDrag_, endDrag_;

@@ -1,36 +1,9 @@
 #include "TreeImages.h"
 
+#include "TreeMemoryBitmap.h"
+
 namespace tavix {
 namespace {
-
-// A memory DC with a bitmap selected, released together.
-class MemoryBitmap {
- public:
-  MemoryBitmap(HBITMAP bitmap) : dc_(CreateCompatibleDC(nullptr)), bitmap_(bitmap) {
-    if (dc_ && bitmap_) old_ = SelectObject(dc_, bitmap_);
-  }
-  ~MemoryBitmap() {
-    if (old_) SelectObject(dc_, old_);
-    if (dc_) DeleteDC(dc_);
-    if (bitmap_) DeleteObject(bitmap_);
-  }
-  MemoryBitmap(const MemoryBitmap&) = delete;
-  MemoryBitmap& operator=(const MemoryBitmap&) = delete;
-  bool Ok() const { return dc_ && bitmap_ && old_; }
-  HDC Dc() const { return dc_; }
-  HBITMAP Bitmap() const { return bitmap_; }
-  // The bitmap alone, for the image list; the DC lets go of it first.
-  HBITMAP Unselect() {
-    if (old_) SelectObject(dc_, old_);
-    old_ = nullptr;
-    return bitmap_;
-  }
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_ = nullptr;
-};
 
 HBITMAP NewDib(int width, int height, int bitsPerPixel) {
   BITMAPINFO info = {};
@@ -53,7 +26,9 @@ TreeImages::~TreeImages() {
 }
 
 void TreeImages::SetSize(int width, int height) {
-  if (width <= 0 || height <= 0 || (width == width_ && height == height_)) return;
+  if (width <= 0 || height <= 0 || width > kMaxImageSize || height > kMaxImageSize ||
+      (width == width_ && height == height_))
+    return;
   width_ = width;
   height_ = height;
   ImageList_SetIconSize(list_, width_, height_);  // also empties the list

@@ -20,7 +20,10 @@ class TreeImages {
   int Width() const { return width_; }
   int Height() const { return height_; }
   int Count() const { return ImageList_GetImageCount(list_); }
-  // Sizes of 0 or less are ignored (the current ones stay); a new size empties the list.
+  // Sizes of 0 or less, or above the bound, are ignored (the current ones stay): a huge piece
+  // makes rows the control cannot draw and strips that take minutes to cut. A new size empties
+  // the list.
+  static constexpr int kMaxImageSize = 256;
   void SetSize(int width, int height);
   void Clear() { ImageList_RemoveAll(list_); }
 

@@ -1,4 +1,6 @@
 // The methods that build, change, load and save the tree.
+#include <exception>
+
 #include "TreeFiles.h"
 #include "TreeMethodCall.h"
 #include "TreeText.h"
@@ -136,7 +138,14 @@ bool SaveToText(MethodCall& call) {
 
 bool SaveNodeToText(MethodCall& call) {
   Node* node = call.NodeArg(0);
-  call.Answer(node ? WriteSubtreeText(node) : std::string());
+  std::string text;
+  try {
+    if (node) text = WriteSubtreeText(node);
+  } catch (const std::exception&) {
+    // Too big to write in memory (a very deep subtree's indents): no text at all.
+    text.clear();
+  }
+  call.Answer(text);
   return true;
 }
 

@@ -50,7 +50,8 @@ void TDXTreeViewProperties::GetPropertyPageInfo(TDXPropertyPageInfo& info) {
 
 void TDXTreeViewProperties::DefineProperties() {
   TDXPropertyPage::DefineProperties();
-  const std::string fonts = FontChoices();  // the installed fonts of now, at each request
+  // The installed fonts of now, at each request, and nothing else.
+  const std::string fonts = FontChoices(false);
   for (const PageEntry& e : kEntries) {
     switch (e.entry) {
       case Entry::kBoolean: AddBooleanProperty(e.name, e.comment, false); break;

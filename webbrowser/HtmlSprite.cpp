@@ -54,11 +54,13 @@ TTavixHTMLSprite::TTavixHTMLSprite() {
   FFrame = std::make_unique<TFrameWeb>(FContainer->Window(), Browsers());
   FFrame->SetEnabled(false);
   FFrame->SetPageChanging([this](const std::string& url) { return FirePageChanging(url); });
+  FHolds.HoldWithChildren(*this, FFrame->Handle());
   ApplyAssetToFrame();
 }
 
 // The frame before its container, which holds its window.
 TTavixHTMLSprite::~TTavixHTMLSprite() {
+  FHolds.Release();
   FFrame.reset();
   FContainer.reset();
 }

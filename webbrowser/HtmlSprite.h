@@ -8,6 +8,7 @@
 
 #include "DXSprite.h"
 #include "DXStageContainer.h"
+#include "DXWindowHold.h"
 #include "FrameWeb.h"
 
 namespace tavix {
@@ -60,6 +61,8 @@ class TTavixHTMLSprite final : public dx::TDXSprite {
 
   std::unique_ptr<dx::DXStageContainer> FContainer;
   std::unique_ptr<TFrameWeb> FFrame;
+  // The frame's windows run the sprite's code: their buttons and address box navigate.
+  dx::DXWindowHolds FHolds;
   HWND FStageWnd = nullptr;
 };
 

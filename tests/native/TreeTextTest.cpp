@@ -103,6 +103,8 @@ TEST(TreeTextReader, KeysValuesBracesAndLineEndsFollowTheFormat) {
        "a,b", false},
       {"an empty integer is bad", "{\nText = a\nSelectedIndex =\n}\n", "a", false},
       {"an integer line with no node is ignored", "ImageIndex = x\n{\nText = a\n}\n", "a", true},
+      {"a leading byte-order mark is skipped", "\xEF\xBB\xBF{\nText = a\n}\n", "a", true},
+      {"a byte-order mark elsewhere is part of the line", "{\nText = a\n}\n\xEF\xBB\xBF{\nText = b\n}\n", "a", true},
   };
   for (const auto& c : cases) {
     Tree tree;
@@ -115,6 +117,19 @@ TEST(TreeTextReader, KeysValuesBracesAndLineEndsFollowTheFormat) {
   const TreeTextResult bad = ReadTreeText(tree, "{\nText = a\n\nFontSize = 1.5\n");
   EXPECT_FALSE(bad.ok);
   EXPECT_EQ(bad.badLine, 4);
+}
+
+TEST(TreeTextReader, TextsNamesAndTagsEndAtTheFirstZeroByte) {
+  // What the control and Lingo can hold of them: every method then gives the same value.
+  const char raw[] = "{\nText = ab\0cd\nName = n\0x\nTag = \0t\n{\nText = in\0\0ner\n}\n}\n";
+  const std::string text(raw, sizeof raw - 1);
+  Tree tree;
+  ASSERT_TRUE(ReadTreeText(tree, text).ok);
+  ASSERT_EQ(tree.Count(), 2);
+  EXPECT_EQ(tree.NodeByIndex(0)->Text(), "ab");
+  EXPECT_EQ(tree.NodeByIndex(0)->Record()->name, "n");
+  EXPECT_EQ(tree.NodeByIndex(0)->Record()->tag, "t") << "a leading zero byte is a blank, trimmed";
+  EXPECT_EQ(tree.NodeByIndex(1)->Text(), "in");
 }
 
 TEST(TreeTextReader, FontAndRecordKeysGoToTheNodesRecord) {

@@ -230,7 +230,8 @@ TreeTextResult ReadTreeText(Tree& tree, const std::string& text, Node* start) {
   TreeTextResult result;
   const std::string_view all(text);
   int32_t lineNumber = 0;
-  size_t from = 0;
+  // A byte-order mark some editors put first would hide the first line's key.
+  size_t from = all.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
   while (from < all.size()) {
     size_t end = from;
     while (end < all.size() && all[end] != '\r' && all[end] != '\n') ++end;
@@ -241,6 +242,9 @@ TreeTextResult ReadTreeText(Tree& tree, const std::string& text, Node* start) {
     char upper[16];
     std::string_view rawKey, value;
     SplitLine(line, rawKey, value);
+    // Neither the control nor Lingo holds a zero byte: every value ends at the first one, and
+    // loses the blanks before it as at any end.
+    value = Trim(value.substr(0, value.find('\0')));
     if (rawKey.empty() || rawKey.size() > sizeof upper) continue;
     for (size_t i = 0; i < rawKey.size(); ++i)
       upper[i] = rawKey[i] >= 'a' && rawKey[i] <= 'z' ? static_cast<char>(rawKey[i] - 'a' + 'A') : rawKey[i];
