@@ -26,7 +26,9 @@ export DISPLAY=$display
 
 # A server already running for the prefix (scripts/dxhost keeps one) is the user's: it stays.
 started_server=0
+keeper=
 cleanup() {
+  if [ -n "$keeper" ]; then kill "$keeper" >/dev/null 2>&1 || true; fi
   if [ "$started_server" = 1 ]; then wineserver -k >/dev/null 2>&1 || true; fi
   kill "$xvfb" >/dev/null 2>&1 || true
 }
@@ -35,6 +37,13 @@ if ! wine_server_running; then
   started_server=1
   wine_server_start
 fi
+
+# The desktop process is started here, with no test's output to inherit (tests/DesktopKeeper.cpp).
+ready="$build/desktop-keeper.ready"
+rm -f "$ready"
+wine "$build/bin/desktop_keeper.exe" "$(winepath -w "$ready" 2>/dev/null)" </dev/null >/dev/null 2>&1 &
+keeper=$!
+for _ in $(seq 300); do [ -e "$ready" ] && break; sleep 0.1; done
 
 ctest --test-dir "$build" --output-on-failure -j"$jobs" || status=1
 exit $status
