@@ -49,8 +49,11 @@ DWORD BitOf(TreeStyle style) {
   return 0;
 }
 
-// The control's own text order, for Sort and sorted mode.
-int CompareSystem(const std::string& a, const std::string& b) { return lstrcmpA(a.c_str(), b.c_str()); }
+// The control's own text order (its TVM_SORTCHILDREN), for Sort and sorted mode.
+int CompareSystem(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()); }
+
+// Deeper than this below a deleted item, the control's recursion is not trusted with the stack.
+constexpr int kShallowLevels = 512;
 
 // Keeps a counter up for a scope.
 class Raise {
@@ -94,6 +97,7 @@ TBTreeView::~TBTreeView() {
   // No notification of the window's end reaches the model or the owner.
   destroying_ = true;
   model_.SetBackend(nullptr);
+  if (tree_) DeleteDeepItems(nullptr);
   if (frame_) DestroyWindow(frame_);
   if (registered_) UnregisterFrameClass();
   if (detachedStates_) ImageList_Destroy(detachedStates_);
@@ -271,6 +275,30 @@ void TBTreeView::Forget(Node* root) {
   }
 }
 
+void TBTreeView::DeleteDeepItems(Node* root) {
+  std::vector<Node*> deep;
+  int level = 0;
+  Node* n = root ? root : model_.First();
+  while (n) {
+    if (level > kShallowLevels && n->viewItem) deep.push_back(n);
+    if (n->FirstChild()) {
+      n = n->FirstChild();
+      ++level;
+      continue;
+    }
+    while (n && n != root && !n->NextSibling()) {
+      n = n->Parent();
+      --level;
+    }
+    n = n && n != root ? n->NextSibling() : nullptr;
+  }
+  for (auto it = deep.rbegin(); it != deep.rend(); ++it) {
+    SendMessageA(tree_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>((*it)->viewItem));
+    items_.erase(ItemOf(*it));
+    (*it)->viewItem = nullptr;
+  }
+}
+
 void TBTreeView::Hide(Node* root) {
   if (dragHooks.removing) dragHooks.removing(root);
   if (!root->viewItem) return;
@@ -281,6 +309,7 @@ void TBTreeView::Hide(Node* root) {
   Node* selected = caret ? NodeFromItem(caret) : nullptr;
   if (selected && (selected == root || Tree::IsAncestor(root, selected)))
     SendMessageA(tree_, TVM_SELECTITEM, TVGN_CARET, 0);
+  DeleteDeepItems(root);
   SendMessageA(tree_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(root->viewItem));
   Forget(root);
 }
@@ -290,6 +319,7 @@ void TBTreeView::HideAll() {
   Raise quiet(quiet_);
   BeginUpdate();
   SendMessageA(tree_, TVM_SELECTITEM, TVGN_CARET, 0);
+  DeleteDeepItems(nullptr);
   SendMessageA(tree_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
   for (auto& entry : items_) entry.second->viewItem = nullptr;
   items_.clear();
@@ -346,6 +376,23 @@ void TBTreeView::Reordered(Node* parent) {
   sort.lpfnCompare = &CompareByPosition;
   sort.lParam = reinterpret_cast<LPARAM>(this);
   SendMessageA(tree_, TVM_SORTCHILDRENCB, 0, reinterpret_cast<LPARAM>(&sort));
+}
+
+void TBTreeView::Moved(Node* node) {
+  if (!node->viewItem) return;
+  // A leaf goes out and in again at its place: two messages, where a sort has the control
+  // compare all its siblings. Not an item the control or a handler still holds by its handle:
+  // the one being edited or dragged, or the selected one.
+  const auto caret = reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_GETNEXTITEM, TVGN_CARET, 0));
+  if (node->HasChildren() || dragging || editingItem_ || endingEdit_ || caret == ItemOf(node)) {
+    Reordered(node->Parent());
+    return;
+  }
+  Raise quiet(quiet_);
+  DeferRedraw();
+  SendMessageA(tree_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(node->viewItem));
+  Forget(node);
+  if (Show({node}) && node->Selected() && model_.MultiSelect()) SetSelectedBit(node, true);
 }
 
 void TBTreeView::CheckBoxModeChanged(bool on) {

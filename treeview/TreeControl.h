@@ -109,6 +109,7 @@ class TBTreeView : public TreeBackend {
   void HideAll() override;
   void Changed(Node* node, unsigned what) override;
   void Reordered(Node* parent) override;
+  void Moved(Node* node) override;
   void CheckBoxModeChanged(bool on) override;
 
  private:
@@ -122,6 +123,10 @@ class TBTreeView : public TreeBackend {
   void SetSelectedBit(Node* node, bool on);
   void KeepCaretBits(Node* previousCaret);
   void Forget(Node* root);
+  // The control deletes an item's children recursively, some stack a level: the items deeper
+  // than that below Root (null: the top level) go first, deepest first, each without children
+  // by then, so that no delete recurses far.
+  void DeleteDeepItems(Node* root);
   // Under Wine each insert or delete with redraw on lays out every item again, so that a script
   // adding nodes one by one would take quadratic time: redraw goes off at the first such change
   // and on again when the message queue is next served (or before anything reads the layout).
@@ -143,6 +148,7 @@ class TBTreeView : public TreeBackend {
   HIMAGELIST detachedStates_ = nullptr;
   HTREEITEM refusedItem_ = nullptr;  // the owner refused its expanding or collapsing just now
   HTREEITEM editingItem_ = nullptr;  // its label is being edited
+  int endingEdit_ = 0;               // the control is telling the end of an edit
   int updates_ = 0;
   int quiet_ = 0;       // our own changes: the control's notifications about them are not events
   int selecting_ = 0;   // a selection we asked for: the model has it already

@@ -136,7 +136,11 @@ LRESULT TBTreeView::OnNotify(NMHDR* header) {
       std::string text = info->item.pszText;
       if (events.edited) events.edited(node, text);
       // The handler may have deleted the node; the text is ours to set, not the control's.
-      if (NodeFromItem(info->item.hItem) == node) model_.SetText(node, text);
+      if (NodeFromItem(info->item.hItem) == node) {
+        ++endingEdit_;  // the control goes on with the item after this
+        model_.SetText(node, text);
+        --endingEdit_;
+      }
       return FALSE;
     }
     default:
