@@ -9,18 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "BenchPlugin.h"
 #include "ScriptSession.h"
 #include "StandInHost.h"
 
 namespace {
-
-// The plug-in beside the build's bin folder.
-std::string BuiltPlugin() {
-  char exe[MAX_PATH * 4];
-  std::string path(exe, GetModuleFileNameA(nullptr, exe, sizeof exe));
-  path = path.substr(0, path.find_last_of('\\'));
-  return path.substr(0, path.find_last_of('\\')) + "\\plugins\\TavixInfo.x32";
-}
 
 // Microseconds per run of body, the best of three rounds of count runs.
 template <class Body>
@@ -60,7 +53,7 @@ const Case kCases[] = {
 };
 
 int main(int argc, char** argv) {
-  const std::string plugin = argc > 1 ? argv[1] : BuiltPlugin();
+  const std::string plugin = argc > 1 ? argv[1] : bench::BuiltPlugin("TavixInfo.x32");
   const int count = argc > 2 ? std::atoi(argv[2]) : 20000;
   if (count <= 0) {
     std::fprintf(stderr, "info_call_bench: CALLS must be a positive number\n");

@@ -53,7 +53,7 @@ DWORD BitOf(TreeStyle style) {
 int CompareSystem(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()); }
 
 // Deeper than this below a deleted item, the control's recursion is not trusted with the stack.
-constexpr int kShallowLevels = 512;
+constexpr int kShallowLevels = 256;
 
 // Keeps a counter up for a scope.
 class Raise {
@@ -97,7 +97,10 @@ TBTreeView::~TBTreeView() {
   // No notification of the window's end reaches the model or the owner.
   destroying_ = true;
   model_.SetBackend(nullptr);
-  if (tree_) DeleteDeepItems(nullptr);
+  if (tree_) {
+    RedrawOff();
+    DeleteDeepItems(nullptr);
+  }
   if (frame_) DestroyWindow(frame_);
   if (registered_) UnregisterFrameClass();
   if (detachedStates_) ImageList_Destroy(detachedStates_);
@@ -280,7 +283,7 @@ void TBTreeView::DeleteDeepItems(Node* root) {
   int level = 0;
   Node* n = root ? root : model_.First();
   while (n) {
-    if (level > kShallowLevels && n->viewItem) deep.push_back(n);
+    if (level > 0 && level % kShallowLevels == 0 && n->viewItem) deep.push_back(n);
     if (n->FirstChild()) {
       n = n->FirstChild();
       ++level;

@@ -123,9 +123,9 @@ class TBTreeView : public TreeBackend {
   void SetSelectedBit(Node* node, bool on);
   void KeepCaretBits(Node* previousCaret);
   void Forget(Node* root);
-  // The control deletes an item's children recursively, some stack a level: the items deeper
-  // than that below Root (null: the top level) go first, deepest first, each without children
-  // by then, so that no delete recurses far.
+  // The control deletes an item's children recursively, some stack a level: below Root (null:
+  // the top level) every item at a multiple of a few hundred levels goes first, deepest first,
+  // so that no delete takes more than that many levels.
   void DeleteDeepItems(Node* root);
   // Under Wine each insert or delete with redraw on lays out every item again, so that a script
   // adding nodes one by one would take quadratic time: redraw goes off at the first such change

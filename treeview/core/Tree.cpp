@@ -164,9 +164,19 @@ void Tree::Unlink(Node* node) {
 }
 
 void Tree::Relink(Node* node, Node* before) {
-  // Every position from the earlier of the two places on changes.
-  Moving(node);
-  if (before) Moving(before);
+  // A leaf that moves inside the valid index takes the nodes between its two places along by
+  // one; otherwise every position from the earlier of the two places on changes.
+  if (!node->first_ && before && Indexed(node) && Indexed(before)) {
+    const int32_t from = node->index_;
+    const int32_t to = before->index_ > from ? before->index_ - 1 : before->index_;
+    const auto at = [this](int32_t i) { return order_.begin() + i; };
+    if (to > from) std::rotate(at(from), at(from + 1), at(to + 1));
+    else std::rotate(at(to), at(from), at(from + 1));
+    for (int32_t i = std::min(from, to); i <= std::max(from, to); ++i) order_[static_cast<size_t>(i)]->index_ = i;
+  } else {
+    Moving(node);
+    if (before) Moving(before);
+  }
   Node* parent = node->parent_;
   (node->prev_ ? node->prev_->next_ : parent->first_) = node->next_;
   (node->next_ ? node->next_->prev_ : parent->last_) = node->prev_;
@@ -174,7 +184,6 @@ void Tree::Relink(Node* node, Node* before) {
   node->prev_ = before ? before->prev_ : parent->last_;
   (node->prev_ ? node->prev_->next_ : parent->first_) = node;
   (before ? before->prev_ : parent->last_) = node;
-  Linked(node);
 }
 
 void Tree::Destroy(Node* node) {
@@ -318,11 +327,17 @@ void Tree::FontChanged(Node* node) {
 
 void Tree::Expand(Node* node, bool expand, bool recurse) {
   TreeUpdate update(*this);
+  std::vector<Node*> changed;
   for (Node* n = node; n; n = recurse ? n->NextBelow(node) : nullptr) {
     if (n->expanded_ == expand || !n->first_) continue;
     n->expanded_ = expand;
-    if (backend_) backend_->Changed(n, TreeBackend::kExpansion);
+    changed.push_back(n);
   }
+  if (!backend_) return;
+  // The view is told deepest first when expanding and top first when collapsing: each node
+  // then changes while its ancestors hide it, and the view lays out what shows only once.
+  if (expand) std::reverse(changed.begin(), changed.end());
+  for (Node* n : changed) backend_->Changed(n, TreeBackend::kExpansion);
 }
 
 void Tree::ExpandAll(bool expand) {
