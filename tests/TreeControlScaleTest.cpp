@@ -18,10 +18,11 @@ namespace {
 
 using tavix::Node;
 
-// Mixed case, accents, digits and punctuation; no two equal when case is ignored, so that any
-// sort gives one order.
+// Mixed case, accents, digits and punctuation, and texts that differ in case alone (which a
+// comparison that minds case puts lower case first).
 const std::vector<std::string> kTexts = {"banana", "Apple", "apricot", "\xC4pfel", "Zebra", "\xE9" "clair", "eclair2",
-                                         "_under", "10", "9", "Ba", "bZ", "\xD6l", "ol2", "a-b", "ab"};
+                                         "_under", "10", "9", "Ba", "bZ", "\xD6l", "ol2", "a-b", "ab", "Kiwi", "kiwi",
+                                         "MANGO", "Mango", "mango"};
 
 std::vector<std::string> ChildTexts(HWND tree, HTREEITEM parent) {
   std::vector<std::string> texts;
@@ -52,17 +53,15 @@ TEST_F(TreeControlTest, SortAndSortedModeUseTheControlsOwnTextOrder) {
   tree.SortChildren(nullptr, false);
   EXPECT_EQ(ChildTexts(view_->Window(), TVI_ROOT), expected) << "Sort";
 
-  // Sorted mode puts each new node and each renamed one in the same order; a list this long
-  // is searched through its index.
+  // Sorted mode puts each new node and each renamed one in the same order (equal texts in the
+  // order they came); a list this long is searched through its index.
   tree.Clear();
   tree.SetSortedMode(true);
   Node* parent = tree.AddChild(nullptr, "p");
-  for (auto it = kTexts.rbegin(); it != kTexts.rend(); ++it) tree.AddChild(parent, "x" + *it);
-  for (Node* n = parent->FirstChild(); n;) {
-    Node* next = n->NextSibling();
-    tree.SetText(n, n->Text().substr(1));
-    n = next;
-  }
+  for (const std::string& text : kTexts) tree.AddChild(parent, "x" + text);
+  std::vector<Node*> renamed;
+  for (Node* n = parent->FirstChild(); n; n = n->NextSibling()) renamed.push_back(n);
+  for (Node* n : renamed) tree.SetText(n, n->Text().substr(1));
   EXPECT_EQ(ChildTexts(view_->Window(), view_->ItemOf(parent)), expected) << "sorted mode";
 }
 

@@ -116,6 +116,9 @@ class TBTreeView : public TreeBackend {
   static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static int CALLBACK CompareByPosition(LPARAM a, LPARAM b, LPARAM self);
+  // A message of ours straight to the control's own procedure, past the windows' subclasses:
+  // what they do is for the system's messages, and a Lingo loop would pay it on every message.
+  LRESULT Control(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
   LRESULT OnNotify(NMHDR* header);
   LRESULT OnCustomDraw(NMTVCUSTOMDRAW* draw);
   LRESULT OnTreeMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -98,7 +98,8 @@ LRESULT TBTreeView::OnNotify(NMHDR* header) {
     }
     case TVN_ITEMEXPANDEDA: {
       auto* change = reinterpret_cast<NMTREEVIEWA*>(header);
-      Node* node = NodeFromItem(change->itemNew.hItem);
+      // Our own change: the model has it already.
+      Node* node = quiet_ && !refusedItem_ ? nullptr : NodeFromItem(change->itemNew.hItem);
       if (!node) return 0;
       if (change->itemNew.hItem == refusedItem_) {
         // The system control of some versions goes on with a collapse it was refused: undone.

@@ -328,12 +328,20 @@ void Tree::FontChanged(Node* node) {
 void Tree::Expand(Node* node, bool expand, bool recurse) {
   TreeUpdate update(*this);
   std::vector<Node*> changed;
-  for (Node* n = node; n; n = recurse ? n->NextBelow(node) : nullptr) {
-    if (n->expanded_ == expand || !n->first_) continue;
-    n->expanded_ = expand;
-    changed.push_back(n);
+  // The nodes still to visit on a stack of our own, in display order: the walk never climbs
+  // back up a deep subtree to find its end.
+  std::vector<Node*> pending{node};
+  while (!pending.empty()) {
+    Node* n = pending.back();
+    pending.pop_back();
+    if (!n->first_) continue;
+    if (n->expanded_ != expand) {
+      n->expanded_ = expand;
+      if (backend_) changed.push_back(n);
+    }
+    if (recurse)
+      for (Node* c = n->last_; c; c = c->prev_) pending.push_back(c);
   }
-  if (!backend_) return;
   // The view is told deepest first when expanding and top first when collapsing: each node
   // then changes while its ancestors hide it, and the view lays out what shows only once.
   if (expand) std::reverse(changed.begin(), changed.end());
