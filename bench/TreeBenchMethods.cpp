@@ -388,7 +388,7 @@ std::vector<Loop> Loops(StageSprite& sprite, RawControl& raw) {
                          SendMessageA(raw.Window(), TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(*it));
                        raw.On();
                      });
-                     // The chain goes in pieces: the control deletes an item's children recursively.
+                     // A few hundred levels at a time: the control deletes an item's children recursively.
                      raw.Off();
                      for (size_t i = items.size() / 256 * 256; i > 0; i -= 256) raw.Delete(items[i]);
                      raw.On();
