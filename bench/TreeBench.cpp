@@ -1,6 +1,6 @@
 // Times the tree core on three shapes at two sizes and prints the ratio of the two (near 10 is
 // linear, near 100 quadratic), then the control's figures (a display is needed).
-// Run: scripts/wine-run.sh build/bin/TreeBench.exe
+// Run: scripts/wine-run.sh build/bin/TreeBench.exe [core|control|loops]
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -92,9 +92,16 @@ void PrintMethodsTable();
 
 }  // namespace tavix::bench
 
-int main() {
-  tavix::bench::PrintCoreTable();
-  tavix::bench::PrintControlTable();
-  tavix::bench::PrintMethodsTable();
+// TreeBench [core|control|loops]: the tables named, every table when none is.
+int main(int argc, char** argv) {
+  const auto wanted = [&](const char* table) {
+    if (argc < 2) return true;
+    for (int i = 1; i < argc; ++i)
+      if (std::string(argv[i]) == table) return true;
+    return false;
+  };
+  if (wanted("core")) tavix::bench::PrintCoreTable();
+  if (wanted("control")) tavix::bench::PrintControlTable();
+  if (wanted("loops")) tavix::bench::PrintMethodsTable();
   return 0;
 }

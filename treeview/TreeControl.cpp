@@ -49,8 +49,11 @@ DWORD BitOf(TreeStyle style) {
   return 0;
 }
 
-// The control's own text order, for Sort and sorted mode.
-int CompareSystem(const std::string& a, const std::string& b) { return lstrcmpA(a.c_str(), b.c_str()); }
+// The control's own text order (its TVM_SORTCHILDREN), for Sort and sorted mode.
+int CompareSystem(const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()); }
+
+// Deeper than this below a deleted item, the control's recursion is not trusted with the stack.
+constexpr int kShallowLevels = 256;
 
 // Keeps a counter up for a scope.
 class Raise {
@@ -94,10 +97,18 @@ TBTreeView::~TBTreeView() {
   // No notification of the window's end reaches the model or the owner.
   destroying_ = true;
   model_.SetBackend(nullptr);
+  if (tree_) {
+    RedrawOff();
+    DeleteDeepItems(nullptr);
+  }
   if (frame_) DestroyWindow(frame_);
   if (registered_) UnregisterFrameClass();
   if (detachedStates_) ImageList_Destroy(detachedStates_);
   items_.clear();
+}
+
+LRESULT TBTreeView::Control(UINT message, WPARAM wParam, LPARAM lParam) const {
+  return CallWindowProcA(treeProc_, tree_, message, wParam, lParam);
 }
 
 Node* TBTreeView::NodeFromItem(HTREEITEM item) const {
@@ -107,7 +118,7 @@ Node* TBTreeView::NodeFromItem(HTREEITEM item) const {
 
 int32_t TBTreeView::GetNodeCheckState(const Node* node) const {
   if (!node->viewItem) return static_cast<int32_t>(node->State()) - 1;
-  const auto state = SendMessageA(tree_, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(node->viewItem), TVIS_STATEIMAGEMASK);
+  const auto state = Control(TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(node->viewItem), TVIS_STATEIMAGEMASK);
   return static_cast<int32_t>((state & TVIS_STATEIMAGEMASK) >> 12) - 1;
 }
 
@@ -115,7 +126,7 @@ Node* TBTreeView::NodeAt(int x, int y, UINT* flags) {
   FlushRedraw();
   TVHITTESTINFO hit = {};
   hit.pt = {x, y};
-  const auto item = reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+  const auto item = reinterpret_cast<HTREEITEM>(Control(TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
   if (flags) *flags = hit.flags;
   return item ? NodeFromItem(item) : nullptr;
 }
@@ -134,16 +145,16 @@ bool TBTreeView::HasStyle(TreeStyle style) const {
   return (static_cast<DWORD>(GetWindowLongA(tree_, GWL_STYLE)) & BitOf(style)) != 0;
 }
 
-void TBTreeView::SetColor(int32_t color) { SendMessageA(tree_, TVM_SETBKCOLOR, 0, static_cast<LPARAM>(ResolveColor(color))); }
+void TBTreeView::SetColor(int32_t color) { Control(TVM_SETBKCOLOR, 0, static_cast<LPARAM>(ResolveColor(color))); }
 
 void TBTreeView::SetFont(const NodeFont& font) {
   model_.SetControlFont(font);
   SendMessageA(tree_, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(font)), TRUE);
-  SendMessageA(tree_, TVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(ResolveColor(font.color)));
+  Control(TVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(ResolveColor(font.color)));
 }
 
 void TBTreeView::ShowImages(bool on) {
-  SendMessageA(tree_, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(on ? images_.Handle() : nullptr));
+  Control(TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(on ? images_.Handle() : nullptr));
 }
 
 HWND TBTreeView::EditLabel(Node* node) {
@@ -159,7 +170,7 @@ void TBTreeView::SetSelectedBit(Node* node, bool on) {
   item.hItem = ItemOf(node);
   item.stateMask = TVIS_SELECTED;
   item.state = on ? TVIS_SELECTED : 0;
-  SendMessageA(tree_, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+  Control(TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 // The control marks only its caret selected: in multi-select the model's other marks are put back.
@@ -174,7 +185,7 @@ void TBTreeView::Select(Node* node, SelectHow how) {
   Node* previous = model_.Selected();
   model_.Select(node, how);
   Node* caret = model_.Selected();
-  SendMessageA(tree_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(caret ? caret->viewItem : nullptr));
+  Control(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(caret ? caret->viewItem : nullptr));
   KeepCaretBits(previous);
 }
 
@@ -232,7 +243,7 @@ bool TBTreeView::Show(const std::vector<Node*>& roots) {
   // Redraw is the model's to bracket: turning it back on makes the control lay out all items.
   Raise quiet(quiet_);
   DeferRedraw();
-  items_.reserve(static_cast<size_t>(model_.Count()));
+  if (roots.size() > 1) items_.reserve(static_cast<size_t>(model_.Count()));
   std::vector<Node*> added;
   added.reserve(roots.size());
   std::vector<Node*> queue(roots.begin(), roots.end());
@@ -255,7 +266,7 @@ bool TBTreeView::Show(const std::vector<Node*>& roots) {
     insert.item.lParam = reinterpret_cast<LPARAM>(n);
     insert.item.stateMask = TVIS_STATEIMAGEMASK;
     insert.item.state = INDEXTOSTATEIMAGEMASK(static_cast<UINT>(n->State()));
-    auto item = reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+    auto item = reinterpret_cast<HTREEITEM>(Control(TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
     if (!item) {
       ok = false;
       break;
@@ -268,7 +279,7 @@ bool TBTreeView::Show(const std::vector<Node*>& roots) {
   if (!ok) {
     // Children first, so that each delete takes one item.
     for (auto it = added.rbegin(); it != added.rend(); ++it) {
-      SendMessageA(tree_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>((*it)->viewItem));
+      Control(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>((*it)->viewItem));
       items_.erase(ItemOf(*it));
       (*it)->viewItem = nullptr;
     }
@@ -283,17 +294,42 @@ void TBTreeView::Forget(Node* root) {
   }
 }
 
+void TBTreeView::DeleteDeepItems(Node* root) {
+  std::vector<Node*> deep;
+  int level = 0;
+  Node* n = root ? root : model_.First();
+  while (n) {
+    if (level > 0 && level % kShallowLevels == 0 && n->viewItem) deep.push_back(n);
+    if (n->FirstChild()) {
+      n = n->FirstChild();
+      ++level;
+      continue;
+    }
+    while (n && n != root && !n->NextSibling()) {
+      n = n->Parent();
+      --level;
+    }
+    n = n && n != root ? n->NextSibling() : nullptr;
+  }
+  for (auto it = deep.rbegin(); it != deep.rend(); ++it) {
+    Control(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>((*it)->viewItem));
+    items_.erase(ItemOf(*it));
+    (*it)->viewItem = nullptr;
+  }
+}
+
 void TBTreeView::Hide(Node* root) {
   if (dragHooks.removing) dragHooks.removing(root);
   if (!root->viewItem) return;
   Raise quiet(quiet_);
   DeferRedraw();
   // Deleting the selected item would make the control select another one by itself.
-  auto caret = reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_GETNEXTITEM, TVGN_CARET, 0));
+  auto caret = reinterpret_cast<HTREEITEM>(Control(TVM_GETNEXTITEM, TVGN_CARET, 0));
   Node* selected = caret ? NodeFromItem(caret) : nullptr;
   if (selected && (selected == root || Tree::IsAncestor(root, selected)))
-    SendMessageA(tree_, TVM_SELECTITEM, TVGN_CARET, 0);
-  SendMessageA(tree_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(root->viewItem));
+    Control(TVM_SELECTITEM, TVGN_CARET, 0);
+  DeleteDeepItems(root);
+  Control(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(root->viewItem));
   Forget(root);
 }
 
@@ -301,8 +337,9 @@ void TBTreeView::HideAll() {
   if (dragHooks.removing) dragHooks.removing(nullptr);
   Raise quiet(quiet_);
   BeginUpdate();
-  SendMessageA(tree_, TVM_SELECTITEM, TVGN_CARET, 0);
-  SendMessageA(tree_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+  Control(TVM_SELECTITEM, TVGN_CARET, 0);
+  DeleteDeepItems(nullptr);
+  Control(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
   for (auto& entry : items_) entry.second->viewItem = nullptr;
   items_.clear();
   EndUpdate();
@@ -327,15 +364,15 @@ void TBTreeView::Changed(Node* node, unsigned what) {
     item.stateMask = TVIS_STATEIMAGEMASK;
     item.state = INDEXTOSTATEIMAGEMASK(static_cast<UINT>(node->State()));
   }
-  if (item.mask) SendMessageA(tree_, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+  if (item.mask) Control(TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
   if (what & kExpansion)
-    SendMessageA(tree_, TVM_EXPAND, node->Expanded() ? TVE_EXPAND : TVE_COLLAPSE, reinterpret_cast<LPARAM>(item.hItem));
+    Control(TVM_EXPAND, node->Expanded() ? TVE_EXPAND : TVE_COLLAPSE, reinterpret_cast<LPARAM>(item.hItem));
   if ((what & kSelection) && model_.MultiSelect()) SetSelectedBit(node, node->Selected());
   if (what & kFont) {
     FlushRedraw();
     RECT rect = {};
     std::memcpy(&rect, &item.hItem, sizeof item.hItem);  // the message takes the item in the rectangle
-    if (SendMessageA(tree_, TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(&rect))) InvalidateRect(tree_, &rect, TRUE);
+    if (Control(TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(&rect))) InvalidateRect(tree_, &rect, TRUE);
   }
 }
 
@@ -357,7 +394,24 @@ void TBTreeView::Reordered(Node* parent) {
   sort.hParent = parent ? ItemOf(parent) : TVI_ROOT;
   sort.lpfnCompare = &CompareByPosition;
   sort.lParam = reinterpret_cast<LPARAM>(this);
-  SendMessageA(tree_, TVM_SORTCHILDRENCB, 0, reinterpret_cast<LPARAM>(&sort));
+  Control(TVM_SORTCHILDRENCB, 0, reinterpret_cast<LPARAM>(&sort));
+}
+
+void TBTreeView::Moved(Node* node) {
+  if (!node->viewItem) return;
+  // A leaf goes out and in again at its place: two messages, where a sort has the control
+  // compare all its siblings. Not an item the control or a handler still holds by its handle:
+  // the one being edited or dragged, or the selected one.
+  const auto caret = reinterpret_cast<HTREEITEM>(Control(TVM_GETNEXTITEM, TVGN_CARET, 0));
+  if (node->HasChildren() || dragging || editingItem_ || endingEdit_ || caret == ItemOf(node)) {
+    Reordered(node->Parent());
+    return;
+  }
+  Raise quiet(quiet_);
+  DeferRedraw();
+  Control(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(node->viewItem));
+  Forget(node);
+  if (Show({node}) && node->Selected() && model_.MultiSelect()) SetSelectedBit(node, true);
 }
 
 void TBTreeView::CheckBoxModeChanged(bool on) {
@@ -368,7 +422,7 @@ void TBTreeView::CheckBoxModeChanged(bool on) {
     SetWindowLongA(tree_, GWL_STYLE, static_cast<LONG>(style | TVS_CHECKBOXES));
     if (detachedStates_) {
       HIMAGELIST made = reinterpret_cast<HIMAGELIST>(
-          SendMessageA(tree_, TVM_SETIMAGELIST, TVSIL_STATE, reinterpret_cast<LPARAM>(detachedStates_)));
+          Control(TVM_SETIMAGELIST, TVSIL_STATE, reinterpret_cast<LPARAM>(detachedStates_)));
       detachedStates_ = nullptr;
       if (made) ImageList_Destroy(made);
     }
@@ -378,7 +432,7 @@ void TBTreeView::CheckBoxModeChanged(bool on) {
   } else {
     // Clearing the style leaves the boxes drawn: the state list goes; the ticks stay.
     SetWindowLongA(tree_, GWL_STYLE, static_cast<LONG>(style & ~TVS_CHECKBOXES));
-    auto old = reinterpret_cast<HIMAGELIST>(SendMessageA(tree_, TVM_SETIMAGELIST, TVSIL_STATE, 0));
+    auto old = reinterpret_cast<HIMAGELIST>(Control(TVM_SETIMAGELIST, TVSIL_STATE, 0));
     if (old && !detachedStates_) detachedStates_ = old;
     else if (old) ImageList_Destroy(old);
   }

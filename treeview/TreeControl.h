@@ -112,12 +112,16 @@ class TBTreeView : public TreeBackend {
   void HideAll() override;
   void Changed(Node* node, unsigned what) override;
   void Reordered(Node* parent) override;
+  void Moved(Node* node) override;
   void CheckBoxModeChanged(bool on) override;
 
  private:
   static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK TreeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static int CALLBACK CompareByPosition(LPARAM a, LPARAM b, LPARAM self);
+  // A message of ours straight to the control's own procedure, past the windows' subclasses:
+  // what they do is for the system's messages, and a Lingo loop would pay it on every message.
+  LRESULT Control(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
   LRESULT OnNotify(NMHDR* header);
   LRESULT OnCustomDraw(NMTVCUSTOMDRAW* draw);
   LRESULT OnTreeMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -125,6 +129,10 @@ class TBTreeView : public TreeBackend {
   void SetSelectedBit(Node* node, bool on);
   void KeepCaretBits(Node* previousCaret);
   void Forget(Node* root);
+  // The control deletes an item's children recursively, some stack a level: below Root (null:
+  // the top level) every item at a multiple of a few hundred levels goes first, deepest first,
+  // so that no delete takes more than that many levels.
+  void DeleteDeepItems(Node* root);
   // Under Wine each insert or delete with redraw on lays out every item again, so that a script
   // adding nodes one by one would take quadratic time: redraw goes off at the first such change
   // and on again when the message queue is next served (or before anything reads the layout or
@@ -147,6 +155,7 @@ class TBTreeView : public TreeBackend {
   HIMAGELIST detachedStates_ = nullptr;
   HTREEITEM refusedItem_ = nullptr;  // the owner refused its expanding or collapsing just now
   HTREEITEM editingItem_ = nullptr;  // its label is being edited
+  int endingEdit_ = 0;               // the control is telling the end of an edit
   int updates_ = 0;
   int quiet_ = 0;       // our own changes: the control's notifications about them are not events
   int selecting_ = 0;   // a selection we asked for: the model has it already

@@ -108,7 +108,8 @@ LRESULT TBTreeView::OnNotify(NMHDR* header) {
     }
     case TVN_ITEMEXPANDEDA: {
       auto* change = reinterpret_cast<NMTREEVIEWA*>(header);
-      Node* node = NodeFromItem(change->itemNew.hItem);
+      // Our own change: the model has it already.
+      Node* node = quiet_ && !refusedItem_ ? nullptr : NodeFromItem(change->itemNew.hItem);
       if (!node) return 0;
       if (change->itemNew.hItem == refusedItem_) {
         // The system control of some versions goes on with a collapse it was refused: undone.
@@ -147,7 +148,11 @@ LRESULT TBTreeView::OnNotify(NMHDR* header) {
       std::string text = info->item.pszText;
       if (events.edited) events.edited(node, text);
       // The handler may have deleted the node; the text is ours to set, not the control's.
-      if (NodeFromItem(info->item.hItem) == node) model_.SetText(node, text);
+      if (NodeFromItem(info->item.hItem) == node) {
+        ++endingEdit_;  // the control goes on with the item after this
+        model_.SetText(node, text);
+        --endingEdit_;
+      }
       return FALSE;
     }
     default:

@@ -141,6 +141,54 @@ TEST(TreeIndexes, NodeByIndexAndAbsoluteIndexAgreeAfterEveryKindOfChange) {
     ASSERT_EQ(tree.FindNodeByPath(Tree::NodePath(tree.NodeByIndex(i))), tree.NodeByIndex(i));
 }
 
+// A few positions asked for between changes, so that the index is mostly a part valid up to
+// some position; in sorted mode with long sibling lists of repeated texts, so that inserts and
+// renames go through the sorted index.
+TEST(TreeIndexes, PartsOfTheIndexAskedForBetweenChangesAreRightInBothModes) {
+  for (const bool sorted : {false, true}) {
+    std::mt19937 random(sorted ? 5 : 8);
+    Tree tree;
+    TreeMirror mirror(tree);
+    tree.SetSortedMode(sorted);
+    Node* wide = tree.AddChild(nullptr, "w");
+    for (int i = 0; i < 60; ++i) tree.AddChild(wide, "t" + std::to_string(random() % 25));
+    GrowRandom(tree, random, 200);
+    const auto text = [&] { return "t" + std::to_string(random() % 25); };
+    for (int step = 0; step < 600; ++step) {
+      const auto pick = [&] { return tree.NodeByIndex(static_cast<int32_t>(random() % tree.Count())); };
+      switch (step % 8) {
+        case 0: tree.AddChild(random() % 2 ? wide : pick(), text()); break;
+        case 1: tree.InsertBefore(pick(), text()); break;
+        case 2: if (tree.Count() > 100 && pick() != wide) tree.Delete(pick()); break;
+        case 3: tree.SetText(random() % 2 && wide->FirstChild() ? wide->LastChild() : pick(), text()); break;
+        case 4: tree.MoveNodeByIndex(static_cast<int32_t>(random() % tree.Count()),
+                                     static_cast<int32_t>(random() % tree.Count())); break;
+        case 5: tree.SetText(pick(), text()); break;
+        case 6: if (Node* n = pick(); n != wide) tree.Delete(n); break;
+        case 7: tree.AddChild(nullptr, text()); break;
+      }
+      const auto order = ReferenceOrder(tree);
+      ASSERT_EQ(static_cast<int32_t>(order.size()), tree.Count());
+      for (int k = 0; k < 3; ++k) {
+        const auto i = static_cast<size_t>(random() % order.size());
+        ASSERT_EQ(tree.NodeByIndex(static_cast<int32_t>(i)), order[i]) << sorted << " " << step << " " << i;
+        const auto j = static_cast<size_t>(random() % order.size());
+        ASSERT_EQ(tree.AbsoluteIndex(order[j]), static_cast<int32_t>(j)) << sorted << " " << step << " " << j;
+      }
+      if (sorted) {
+        for (const Node* p : order)
+          for (const Node* c = p->FirstChild(); c && c->NextSibling(); c = c->NextSibling())
+            ASSERT_LE(CompareTextAscii(c->Text(), c->NextSibling()->Text()), 0) << step << " under " << p->Text();
+      }
+    }
+    ExpectIndexesBothWays(tree);
+    EXPECT_EQ(mirror.Outline(), TreeMirror::Outline(tree));
+    if (sorted) {
+      EXPECT_GT(mirror.moves, 0);
+    }
+  }
+}
+
 TEST(TreeIndexes, AChainOfHundredThousandLevelsIsBuiltWalkedWrittenAndFreed) {
   const int depth = 100000;
   std::string text;

@@ -30,6 +30,10 @@ class TreeMirror : public TreeBackend {
   void HideAll() override;
   void Changed(Node* node, unsigned what) override;
   void Reordered(Node* parent) override;
+  void Moved(Node* node) override {
+    ++moves;
+    Reordered(node->Parent());
+  }
   void CheckBoxModeChanged(bool on) override { checkBoxes = on; }
 
   // The mirror's structure as text: "a(b,c),d"; equals Outline(tree) when in step.
@@ -38,6 +42,7 @@ class TreeMirror : public TreeBackend {
 
   int32_t failAfter = -1;  // inserts still allowed; -1: never fail
   int32_t inserts = 0;
+  int32_t moves = 0;  // single nodes put elsewhere among their siblings
   int32_t depth = 0;
   int32_t brackets = 0;
   bool checkBoxes = false;

@@ -26,30 +26,44 @@ void Tree::EndUpdate() {
   if (--updates_ == 0 && backend_) backend_->EndUpdate();
 }
 
-void Tree::RebuildOrder() {
-  order_.clear();
-  order_.reserve(static_cast<size_t>(count_));
-  for (Node* n = root_.first_; n; n = Next(n)) {
-    n->index_ = static_cast<int32_t>(order_.size());
-    n->level_ = n->parent_ == &root_ ? 0 : n->parent_->level_ + 1;
-    order_.push_back(n);
+void Tree::Linked(const Node* node) {
+  // Nothing before the node moved: the index stays good up to the node before it.
+  const Node* parent = node->parent_;
+  if (indexed_ == 0 || (parent != &root_ && !Indexed(parent))) return;
+  const Node* before = node->prev_;
+  if (!before) {
+    indexed_ = parent == &root_ ? 0 : parent->index_ + 1;
+    return;
   }
-  orderValid_ = true;
+  if (!Indexed(before)) return;
+  while (before->last_) before = before->last_;  // the last of its subtree, just before the node
+  if (Indexed(before)) indexed_ = std::min(indexed_, before->index_ + 1);
+}
+
+void Tree::ExtendOrder(int32_t index, const Node* until) {
+  if (order_.size() < static_cast<size_t>(count_)) order_.resize(static_cast<size_t>(count_));
+  Node* n = indexed_ == 0 ? root_.first_ : Next(order_[static_cast<size_t>(indexed_ - 1)]);
+  for (; n && indexed_ <= index; n = Next(n)) {
+    n->index_ = indexed_;
+    n->level_ = n->parent_ == &root_ ? 0 : n->parent_->level_ + 1;
+    order_[static_cast<size_t>(indexed_++)] = n;
+    if (n == until) break;
+  }
 }
 
 Node* Tree::NodeByIndex(int32_t index) {
   if (index < 0 || index >= count_) return nullptr;
-  if (!orderValid_) RebuildOrder();
+  if (index >= indexed_) ExtendOrder(index, nullptr);
   return order_[static_cast<size_t>(index)];
 }
 
 int32_t Tree::AbsoluteIndex(const Node* node) {
-  if (!orderValid_) RebuildOrder();
+  if (!Indexed(node)) ExtendOrder(count_, node);
   return node->index_;
 }
 
 int32_t Tree::Level(const Node* node) {
-  if (!orderValid_) RebuildOrder();
+  if (!Indexed(node)) ExtendOrder(count_, node);
   return node->level_;
 }
 
@@ -134,11 +148,12 @@ Node* Tree::Link(Node* parent, Node* before) {
   ++parent->children_;
   ++count_;
   Touch(parent);
-  Structural();
+  Linked(node);
   return node;
 }
 
 void Tree::Unlink(Node* node) {
+  Moving(node);
   Node* parent = node->parent_;
   (node->prev_ ? node->prev_->next_ : parent->first_) = node->next_;
   (node->next_ ? node->next_->prev_ : parent->last_) = node->prev_;
@@ -146,7 +161,29 @@ void Tree::Unlink(Node* node) {
   --parent->children_;
   Touch(parent);
   if (!parent->first_) parent->expanded_ = false;
-  Structural();
+}
+
+void Tree::Relink(Node* node, Node* before) {
+  // A leaf that moves inside the valid index takes the nodes between its two places along by
+  // one; otherwise every position from the earlier of the two places on changes.
+  if (!node->first_ && before && Indexed(node) && Indexed(before)) {
+    const int32_t from = node->index_;
+    const int32_t to = before->index_ > from ? before->index_ - 1 : before->index_;
+    const auto at = [this](int32_t i) { return order_.begin() + i; };
+    if (to > from) std::rotate(at(from), at(from + 1), at(to + 1));
+    else std::rotate(at(to), at(from), at(from + 1));
+    for (int32_t i = std::min(from, to); i <= std::max(from, to); ++i) order_[static_cast<size_t>(i)]->index_ = i;
+  } else {
+    Moving(node);
+    if (before) Moving(before);
+  }
+  Node* parent = node->parent_;
+  (node->prev_ ? node->prev_->next_ : parent->first_) = node->next_;
+  (node->next_ ? node->next_->prev_ : parent->last_) = node->prev_;
+  node->next_ = before;
+  node->prev_ = before ? before->prev_ : parent->last_;
+  (node->prev_ ? node->prev_->next_ : parent->first_) = node;
+  (before ? before->prev_ : parent->last_) = node;
 }
 
 void Tree::Destroy(Node* node) {
@@ -162,9 +199,10 @@ void Tree::Destroy(Node* node) {
     root_.first_ = root_.last_ = nullptr;
     root_.children_ = 0;
     childIndexes_.clear();
+    sortIndexes_.clear();
     pool_.Restart();
+    indexed_ = 0;
   }
-  Structural();
 }
 
 void Tree::Forget(Node* node) {
@@ -235,7 +273,8 @@ Node* Tree::MakeShown(Node* place, Node* before, const std::string& text, int32_
 
 Node* Tree::AddChild(Node* parent, const std::string& text, int32_t image, int32_t selectedImage) {
   Node* place = Place(parent);
-  return MakeShown(place, SortedBefore(place, text), text, image, selectedImage);
+  if (sorted_) return AddSorted(place, text, image, selectedImage);
+  return MakeShown(place, nullptr, text, image, selectedImage);
 }
 
 Node* Tree::InsertBefore(Node* sibling, const std::string& text, int32_t image, int32_t selectedImage) {
@@ -246,6 +285,8 @@ Node* Tree::InsertBefore(Node* sibling, const std::string& text, int32_t image, 
 void Tree::Delete(Node* node) {
   if (backend_) backend_->Hide(node);
   Forget(node);
+  SortIndexKeeper keep(*this, node->parent_);
+  if (SortIndex* index = keep.Index()) EraseFrom(*index, node);
   Unlink(node);
   Destroy(node);
 }
@@ -259,11 +300,10 @@ void Tree::Clear() {
 }
 
 void Tree::SetText(Node* node, const std::string& text) {
+  if (sorted_ && node->shown_) return RenameSorted(node, text);
   Touch(node->parent_);
   node->text_ = text;
-  if (!node->shown_) return;
-  if (backend_) backend_->Changed(node, TreeBackend::kText);
-  KeepSorted(node->parent_);
+  if (backend_ && node->shown_) backend_->Changed(node, TreeBackend::kText);
 }
 
 void Tree::SetImageIndex(Node* node, int32_t image) {
@@ -287,11 +327,25 @@ void Tree::FontChanged(Node* node) {
 
 void Tree::Expand(Node* node, bool expand, bool recurse) {
   TreeUpdate update(*this);
-  for (Node* n = node; n; n = recurse ? n->NextBelow(node) : nullptr) {
-    if (n->expanded_ == expand || !n->first_) continue;
-    n->expanded_ = expand;
-    if (backend_) backend_->Changed(n, TreeBackend::kExpansion);
+  std::vector<Node*> changed;
+  // The nodes still to visit on a stack of our own, in display order: the walk never climbs
+  // back up a deep subtree to find its end.
+  std::vector<Node*> pending{node};
+  while (!pending.empty()) {
+    Node* n = pending.back();
+    pending.pop_back();
+    if (!n->first_) continue;
+    if (n->expanded_ != expand) {
+      n->expanded_ = expand;
+      if (backend_) changed.push_back(n);
+    }
+    if (recurse)
+      for (Node* c = n->last_; c; c = c->prev_) pending.push_back(c);
   }
+  // The view is told deepest first when expanding and top first when collapsing: each node
+  // then changes while its ancestors hide it, and the view lays out what shows only once.
+  if (expand) std::reverse(changed.begin(), changed.end());
+  for (Node* n : changed) backend_->Changed(n, TreeBackend::kExpansion);
 }
 
 void Tree::ExpandAll(bool expand) {

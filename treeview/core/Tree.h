@@ -1,10 +1,12 @@
 // The tree model: nodes in sibling chains under a hidden root, their records, the display order
-// (an index cache rebuilt once after a structural change), node paths, moves, selection and
-// expansion. Every walk is iterative, so a tree as deep as memory allows is handled.
+// (an index valid up to the first position a change touched, extended on demand), node paths,
+// moves, selection and expansion. Every walk is iterative, so a tree as deep as memory allows is
+// handled.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -107,7 +109,7 @@ class Tree {
   // On: every node without a box gets an empty one. Off: the boxes go from view; ticks stay.
   void SetCheckBoxMode(bool on);
 
-  void SetCompare(TextCompare compare) { compare_ = compare; }
+  void SetCompare(TextCompare compare);
   // The children of Parent (null: the top level) by text; all levels below too with Recurse.
   void SortChildren(Node* parent, bool recurse);
   bool SortedMode() const { return sorted_; }
@@ -126,21 +128,63 @@ class Tree {
   bool ShowBatch(const std::vector<Node*>& roots);
 
  private:
+  // Sorted mode's sibling lists by text, for the binary search; equal texts in sibling order.
+  struct TextLess {
+    using is_transparent = void;
+    const Tree* tree;
+    bool operator()(const Node* a, const Node* b) const { return tree->compare_(a->text_, b->text_) < 0; }
+    bool operator()(const std::string& a, const Node* b) const { return tree->compare_(a, b->text_) < 0; }
+    bool operator()(const Node* a, const std::string& b) const { return tree->compare_(a->text_, b) < 0; }
+  };
+  using SortIndex = std::multiset<Node*, TextLess>;
   Node* FindChild(const Node* parent, std::string_view text) const;
   // A sibling list changed: its text index, if any, is out of date.
   void Touch(const Node* parent) {
     if (!childIndexes_.empty()) childIndexes_.erase(parent);
+    if (!sortIndexes_.empty()) sortIndexes_.erase(parent);
   }
   Node* Link(Node* parent, Node* before);
   void Unlink(Node* node);
   void Destroy(Node* node);      // frees the subtree, no backend call
   void Forget(Node* node);       // drops it from the selection before it goes
-  void Structural() { orderValid_ = false; }
-  void RebuildOrder();
+  // The display-order index: order_[0, indexed_) is exact. A change at a position cuts it back
+  // to there; lookups beyond extend it.
+  bool Indexed(const Node* node) const {
+    return node->index_ >= 0 && node->index_ < indexed_ && order_[static_cast<size_t>(node->index_)] == node;
+  }
+  void Moving(const Node* node) {  // node's position and every later one are about to change
+    if (Indexed(node)) indexed_ = node->index_;
+  }
+  void Linked(const Node* node);  // node has just taken its place
+  void ExtendOrder(int32_t index, const Node* until);
   NodeState NewNodeState() const { return checkBoxMode_ ? kUnchecked : kNoCheckBox; }
   Node* Place(Node* parent) { return parent ? parent : &root_; }
-  Node* SortedBefore(Node* parent, const std::string& text) const;
-  void KeepSorted(Node* parent);
+  // Sorted mode: the sibling that a node of Text goes before (null: the end).
+  Node* SortedBefore(Node* parent, const std::string& text);
+  // Holds a sibling list's sorted index out of the map, so that the changes made meanwhile
+  // (which drop it otherwise) leave it to the holder to keep up to date.
+  class SortIndexKeeper {
+   public:
+    SortIndexKeeper(Tree& tree, const Node* parent) : tree_(tree), held_(tree.sortIndexes_.extract(parent)) {}
+    ~SortIndexKeeper() {
+      if (held_) tree_.sortIndexes_.insert(std::move(held_));
+    }
+    SortIndexKeeper(const SortIndexKeeper&) = delete;
+    SortIndexKeeper& operator=(const SortIndexKeeper&) = delete;
+    SortIndex* Index() { return held_ ? &held_.mapped() : nullptr; }
+
+   private:
+    Tree& tree_;
+    std::unordered_map<const Node*, SortIndex>::node_type held_;
+  };
+  Node* AddSorted(Node* place, const std::string& text, int32_t image, int32_t selectedImage);
+  void RenameSorted(Node* node, const std::string& text);
+  SortIndex* SortIndexOf(const Node* parent);
+  Node* FirstAfter(const Node* parent, const std::string& text, const SortIndex* index, const Node* skip) const;
+  static void EraseFrom(SortIndex& index, Node* node);
+  // Sorted mode: Node (out of Index, if any) goes to its place among its siblings.
+  void PlaceSorted(Node* node, const SortIndex* index);
+  void Relink(Node* node, Node* before);
   void SortOne(Node* parent);
   void SelectModel(Node* node, SelectHow how);
   void SetSelected(Node* node, bool on);
@@ -155,7 +199,7 @@ class Tree {
   int32_t count_ = 0;
   std::deque<NodeRecord> records_;  // in chunks; a record never moves
   std::vector<Node*> order_;
-  bool orderValid_ = true;
+  int32_t indexed_ = 0;
   NodeFont controlFont_;
   TreeBackend* backend_ = nullptr;
   Node* caret_ = nullptr;
@@ -173,6 +217,7 @@ class Tree {
     std::unordered_map<std::string_view, Node*> first;
   };
   mutable std::unordered_map<const Node*, ChildIndex> childIndexes_;
+  std::unordered_map<const Node*, SortIndex> sortIndexes_;
   int32_t updates_ = 0;
 };
 

@@ -25,6 +25,8 @@ class TreeBackend {
   virtual void Changed(Node* node, unsigned what) = 0;
   // The children of Parent (null: the top level) were put in a new order.
   virtual void Reordered(Node* parent) = 0;
+  // Node with its subtree took another place among its siblings; the others kept their order.
+  virtual void Moved(Node* node) = 0;
   virtual void CheckBoxModeChanged(bool on) = 0;
 
  protected:

@@ -5,6 +5,7 @@ namespace tavix {
 
 Node* Tree::CopySubtree(Node* parent, Node* source, Node* before) {
   Node* place = Place(parent);
+  const bool placed = !before;
   if (!before) before = SortedBefore(place, source->text_);
   Node* copy = nullptr;
   try {
@@ -33,7 +34,7 @@ Node* Tree::CopySubtree(Node* parent, Node* source, Node* before) {
     Destroy(copy);
     return nullptr;
   }
-  KeepSorted(place);
+  if (sorted_ && !placed) PlaceSorted(copy, nullptr);
   return copy;
 }
 

@@ -21,6 +21,7 @@ int CompareTextAscii(const std::string& a, const std::string& b) {
 void Tree::SortOne(Node* parent) {
   if (!parent->first_ || parent->first_ == parent->last_) return;
   Touch(parent);
+  Moving(parent->first_);
   std::vector<Node*> children;
   for (Node* n = parent->first_; n; n = n->next_) children.push_back(n);
   std::stable_sort(children.begin(), children.end(),
@@ -33,7 +34,6 @@ void Tree::SortOne(Node* parent) {
   }
   prev->next_ = nullptr;
   parent->last_ = prev;
-  Structural();
 }
 
 void Tree::SortChildren(Node* parent, bool recurse) {
@@ -49,23 +49,75 @@ void Tree::SortChildren(Node* parent, bool recurse) {
   }
 }
 
-void Tree::KeepSorted(Node* parent) {
-  if (!sorted_) return;
-  SortOne(parent);
-  if (backend_) backend_->Reordered(parent == &root_ ? nullptr : parent);
-}
-
 void Tree::SetSortedMode(bool on) {
   if (on == sorted_) return;
   sorted_ = on;
+  sortIndexes_.clear();
   if (on) SortChildren(nullptr, true);
 }
 
-Node* Tree::SortedBefore(Node* parent, const std::string& text) const {
-  if (!sorted_) return nullptr;
+void Tree::SetCompare(TextCompare compare) {
+  compare_ = compare;
+  sortIndexes_.clear();
+}
+
+// Short lists are searched one by one; a long one gets its index at the first search.
+Tree::SortIndex* Tree::SortIndexOf(const Node* parent) {
+  constexpr int32_t kIndexedLength = 16;
+  if (!sorted_ || parent->children_ <= kIndexedLength) return nullptr;
+  auto [it, made] = sortIndexes_.try_emplace(parent, TextLess{this});
+  if (made)
+    for (Node* n = parent->first_; n; n = n->next_) it->second.insert(it->second.end(), n);
+  return &it->second;
+}
+
+Node* Tree::FirstAfter(const Node* parent, const std::string& text, const SortIndex* index, const Node* skip) const {
+  if (index) {
+    const auto it = index->upper_bound(text);
+    return it == index->end() ? nullptr : *it;
+  }
   for (Node* n = parent->first_; n; n = n->next_)
-    if (compare_(n->text_, text) > 0) return n;
+    if (n != skip && compare_(n->text_, text) > 0) return n;
   return nullptr;
+}
+
+void Tree::EraseFrom(SortIndex& index, Node* node) {
+  auto [it, end] = index.equal_range(node);
+  while (it != end && *it != node) ++it;
+  if (it != end) index.erase(it);
+}
+
+Node* Tree::SortedBefore(Node* parent, const std::string& text) {
+  return sorted_ ? FirstAfter(parent, text, SortIndexOf(parent), nullptr) : nullptr;
+}
+
+Node* Tree::AddSorted(Node* place, const std::string& text, int32_t image, int32_t selectedImage) {
+  Node* before = SortedBefore(place, text);
+  SortIndexKeeper keep(*this, place);
+  Node* made = MakeShown(place, before, text, image, selectedImage);
+  // Among equal texts the new node is the last, where the index puts it too.
+  if (made && keep.Index()) keep.Index()->insert(made);
+  return made;
+}
+
+void Tree::PlaceSorted(Node* node, const SortIndex* index) {
+  Node* before = FirstAfter(node->parent_, node->text_, index, node);
+  if (before == node->next_) return;
+  Relink(node, before);
+  if (backend_) backend_->Moved(node);
+}
+
+void Tree::RenameSorted(Node* node, const std::string& text) {
+  Node* parent = node->parent_;
+  SortIndexOf(parent);
+  SortIndexKeeper keep(*this, parent);
+  SortIndex* index = keep.Index();
+  if (index) EraseFrom(*index, node);  // under its old text
+  Touch(parent);
+  node->text_ = text;
+  if (backend_) backend_->Changed(node, TreeBackend::kText);
+  PlaceSorted(node, index);
+  if (index) index->insert(node);
 }
 
 }  // namespace tavix
