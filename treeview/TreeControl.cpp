@@ -98,7 +98,7 @@ TBTreeView::~TBTreeView() {
   destroying_ = true;
   model_.SetBackend(nullptr);
   if (tree_) {
-    RedrawOff();
+    BeginUpdate();
     DeleteDeepItems(nullptr);
   }
   if (frame_) DestroyWindow(frame_);
