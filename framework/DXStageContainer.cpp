@@ -122,4 +122,12 @@ LRESULT CALLBACK DXStageContainer::WindowProc(HWND window, UINT message, WPARAM 
   return GuardedValue<LRESULT>(0, [&] { return self->Route(message, wParam, lParam); });
 }
 
+void EnableSpriteControl(HWND control, bool enabled, HWND focusOut) {
+  if (!control) return;
+  EnableWindow(control, enabled);
+  if (enabled) return;
+  const HWND focus = GetFocus();
+  if (focus && (focus == control || IsChild(control, focus))) SetFocus(focusOut);
+}
+
 }  // namespace dx

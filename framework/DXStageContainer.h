@@ -55,4 +55,8 @@ class DXStageContainer {
   RECT last_{};
 };
 
+// EnableWindow for a sprite's control; a disabled one gives a keyboard focus inside it to
+// focusOut, since a disabled window keeps the focus it had and the keys still reach it.
+void EnableSpriteControl(HWND control, bool enabled, HWND focusOut);
+
 }  // namespace dx

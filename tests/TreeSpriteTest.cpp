@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "RealInput.h"
 #include "SpriteFixture.h"
 
 using namespace testing_support;
@@ -136,6 +137,49 @@ TEST_F(TreeSpriteTest, TheTreeTakesTheMouseOnlyWhileTheMoviePlays) {
   EXPECT_FALSE(IsWindowEnabled(w.frame)) << "after Stop";
   session_->Frame();
   EXPECT_FALSE(IsWindowEnabled(w.frame));
+}
+
+// With the user's own mouse and keys: a disabled window keeps the focus of its children, and
+// the keys would still move the selection while the movie is edited.
+TEST_F(TreeSpriteTest, KeysMoveTheSelectionOnlyWhileTheMoviePlays) {
+  PutSprite(1);
+  session_->Play();
+  session_->Frame();
+  Windows w = OnStage();
+  ASSERT_NE(w.tree, nullptr);
+  ASSERT_EQ(session_->Call(1, "BuildFromText", {"\"{\r\nTEXT=a\r\n}\r\n{\r\nTEXT=b\r\n}\r\n{\r\nTEXT=c\r\n}\r\n\""}).status, dx::dxrOK);
+  HWND stage = session_->Stage().Window();
+  SetForegroundWindow(GetAncestor(stage, GA_ROOT));
+  RECT item{};
+  PumpUntil([&] { return TreeView_GetItemRect(w.tree, TreeView_GetRoot(w.tree), &item, TRUE) != FALSE; });
+  ASSERT_FALSE(IsRectEmpty(&item));
+  POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+  ClientToScreen(w.tree, &at);
+  MoveCursor(at);
+  SendMouse(MOUSEEVENTF_LEFTDOWN, at);
+  SendMouse(MOUSEEVENTF_LEFTUP, at);
+  PumpUntil([&] { return GetFocus() == w.tree; });
+  ASSERT_EQ(GetFocus(), w.tree) << "the tree takes a click while playing";
+  const auto selectedText = [&] {
+    char text[16] = {};
+    TVITEMA it{};
+    it.mask = TVIF_TEXT;
+    it.hItem = TreeView_GetSelection(w.tree);
+    it.pszText = text;
+    it.cchTextMax = sizeof text;
+    if (it.hItem) SendMessageA(w.tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&it));
+    return std::string(text);
+  };
+  PumpUntil([&] { return selectedText() == "a"; }, 1000);
+  SendKey(VK_DOWN);
+  PumpUntil([&] { return selectedText() == "b"; }, 1000);
+  ASSERT_EQ(selectedText(), "b") << "a key moves the selection while playing";
+
+  session_->Stop();
+  EXPECT_EQ(GetFocus(), stage) << "the focus left the disabled tree";
+  SendKey(VK_DOWN);
+  PumpUntil([] { return false; }, 300);
+  EXPECT_EQ(selectedText(), "b") << "keys while editing move nothing";
 }
 
 TEST_F(TreeSpriteTest, WhileEditedTheStageGetsTheClicksInItsCoordinates) {

@@ -117,7 +117,7 @@ void TavixTreeViewSprite::FitFrame() {
 }
 
 void TavixTreeViewSprite::EditModeChanged(bool editMode) {
-  EnableWindow(tree_->Frame(), !editMode);
+  dx::EnableSpriteControl(tree_->Frame(), !editMode, StageWindow);
 }
 
 void TavixTreeViewSprite::WindowChanged(HWND window) {

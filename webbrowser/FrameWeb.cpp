@@ -6,6 +6,7 @@
 #include "BrowserText.h"
 #include "DXComPtr.h"
 #include "DXGuard.h"
+#include "DXStageContainer.h"
 #include "FrameResources.h"
 
 namespace tavix {
@@ -265,11 +266,7 @@ void TFrameWeb::SetBounds(int left, int top, int width, int height) {
 }
 
 void TFrameWeb::SetEnabled(bool enabled, HWND focusOut) {
-  if (!window_) return;
-  EnableWindow(window_, enabled);
-  if (enabled) return;
-  const HWND focus = GetFocus();
-  if (focus && (focus == window_ || IsChild(window_, focus))) SetFocus(focusOut);
+  dx::EnableSpriteControl(window_, enabled, focusOut);
 }
 
 bool TFrameWeb::Enabled() const { return window_ && IsWindowEnabled(window_); }
