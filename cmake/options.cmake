@@ -11,3 +11,9 @@ target_link_options(dx_options INTERFACE -static -static-libgcc -static-libstdc+
 # archives bring theirs into every link).
 target_compile_options(dx_options INTERFACE $<$<CONFIG:Release>:-Os>)
 target_link_options(dx_options INTERFACE $<$<CONFIG:Release>:-s>)
+# dx_speed_sources(FILES...): sources of the current folder on the path every Lingo call takes,
+# built for speed in a release: at -Os their small loops and clears turn into slow string
+# instructions, and they are a small part of each plug-in.
+function(dx_speed_sources)
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS $<$<CONFIG:Release>:-O2>)
+endfunction()

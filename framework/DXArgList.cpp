@@ -59,7 +59,7 @@ void TDXArgList::AddList(IDXList* value) { Added().SetList(value); }
 void TDXArgList::AddPropList(IDXPropertyList* value) { Added().SetPropList(value); }
 
 void TDXArgList::LoadFromHost(IMoaMmValue* values, const HostValue* hostArgs, int32_t argCount, int32_t first) {
-  Clear();
+  if (count_ > 0) Clear();
   if (!hostArgs || first < 0 || first >= argCount) return;
   if (items_.size() < static_cast<size_t>(argCount - first)) items_.reserve(static_cast<size_t>(argCount - first));
   for (int32_t i = first; i < argCount; ++i) Added().LoadFromHost(values, &hostArgs[i]);

@@ -67,27 +67,23 @@ void TDXClass::EndWhenIdle(HostInstanceRecord* recordToFree) {
   if (recordToFree) deferredRecord_ = recordToFree;
 }
 
-DXCallScope::DXCallScope(TDXClass* object) noexcept : object_(object), open_(!object->ending_) {
-  if (!open_) return;
-  if (object_->activeCalls_++ > 0) {
-    // A call inside a call: the outer call's result value waits until this one returns.
-    try {
-      ComPtr<IDXValue> fresh = TDXValue::New();
-      outerValue_ = std::exchange(object_->value_, fresh);
-      object_->valueObject_ = TDXValue::From(object_->value_.Get());
-    } catch (...) {
-      outerValue_.Reset();
-    }
+// A call inside a call: the outer call's result value waits until this one returns.
+void DXCallScope::Nest() noexcept {
+  try {
+    ComPtr<IDXValue> fresh = TDXValue::New();
+    outerValue_ = std::exchange(object_->value_, fresh);
+    object_->valueObject_ = TDXValue::From(object_->value_.Get());
+  } catch (...) {
+    outerValue_.Reset();
   }
 }
 
-DXCallScope::~DXCallScope() {
-  if (!open_) return;
-  if (outerValue_) {
-    object_->value_ = std::move(outerValue_);
-    object_->valueObject_ = TDXValue::From(object_->value_.Get());
-  }
-  if (--object_->activeCalls_ > 0 || !object_->endDeferred_) return;
+void DXCallScope::Unnest() {
+  object_->value_ = std::move(outerValue_);
+  object_->valueObject_ = TDXValue::From(object_->value_.Get());
+}
+
+void DXCallScope::EndDeferred() {
   object_->endDeferred_ = false;
   // A reference taken back while the call ran keeps the object.
   if (object_->refs_ == 0) object_->EndNow(std::exchange(object_->deferredRecord_, nullptr));
@@ -149,8 +145,8 @@ const DXPublishedMethod* TDXClass::FindPublished(const std::string& name) const 
   return DXFindPublishedByName(class_, name);
 }
 
-bool TDXClass::Publishes() const {
-  if (publishes_ < 0) publishes_ = DXPublishesAny(class_) ? 1 : 0;
+bool TDXClass::FindPublishes() const {
+  publishes_ = DXPublishesAny(class_) ? 1 : 0;
   return publishes_ != 0;
 }
 
@@ -162,8 +158,8 @@ ComPtr<IMoaMmValue> TDXClass::GetValueInterface() const {
   return QueryAs<IMoaMmValue>(HostCallback().Get(), IID_IMoaMmValue);
 }
 
-IMoaMmValue* TDXClass::ValueService() const {
-  if (!valueService_) valueService_ = GetValueInterface();
+IMoaMmValue* TDXClass::AskValueService() const {
+  valueService_ = GetValueInterface();
   return valueService_.Get();
 }
 

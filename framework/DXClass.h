@@ -30,6 +30,7 @@ class TDXValue;
 // an object take one too.
 class DXCallScope {
  public:
+  // Inline (below): every host call passes here, and the outermost call only counts itself.
   explicit DXCallScope(TDXClass* object) noexcept;
   ~DXCallScope();
   DXCallScope(const DXCallScope&) = delete;
@@ -39,6 +40,10 @@ class DXCallScope {
   bool Open() const { return open_; }
 
  private:
+  void Nest() noexcept;
+  void Unnest();
+  void EndDeferred();
+
   TDXClass* object_;
   bool open_;
   ComPtr<IDXValue> outerValue_;
@@ -133,7 +138,7 @@ class TDXClass {
   // object's class or an ancestor; null when there is none.
   const DXPublishedMethod* FindPublished(const std::string& name) const;
   // True when the object's class or an ancestor publishes any method (asked once).
-  bool Publishes() const;
+  bool Publishes() const { return publishes_ < 0 ? FindPublishes() : publishes_ != 0; }
 
   TDXClass();
   TDXClass(const TDXClass&) = delete;
@@ -157,7 +162,7 @@ class TDXClass {
   ComPtr<IMoaMmValue> GetValueInterface() const;
   // The host's value service, asked for at the first call that needs it and kept for the
   // object's life (null, and asked again next time, while the host gives none).
-  IMoaMmValue* ValueService() const;
+  IMoaMmValue* ValueService() const { return valueService_ ? valueService_.Get() : AskValueService(); }
   void PrintMessage(const std::string& text) const;
   ComPtr<IDXValue> NewValue() const;
   ComPtr<IDXArgList> NewArgList() const;
@@ -218,6 +223,8 @@ class TDXClass {
     HRESULT __stdcall LockServer(BOOL lock) override;
   };
 
+  bool FindPublishes() const;
+  IMoaMmValue* AskValueService() const;
   void Destroy();
   // The object's end once no reference is left: now, or when the outermost call returns.
   void EndWhenIdle(HostInstanceRecord* recordToFree);
@@ -247,6 +254,16 @@ class TDXClass {
 // Makes the object of class cls for the record in memory from the record's allocator; null when
 // the allocator refuses. Exceptions from the constructors pass, after the memory is returned.
 TDXClass* CreateXtraObject(TDXClassRef cls, HostInstanceRecord* record);
+
+inline DXCallScope::DXCallScope(TDXClass* object) noexcept : object_(object), open_(!object->ending_) {
+  if (open_ && object_->activeCalls_++ > 0) Nest();
+}
+
+inline DXCallScope::~DXCallScope() {
+  if (!open_) return;
+  if (outerValue_) Unnest();
+  if (--object_->activeCalls_ <= 0 && object_->endDeferred_) EndDeferred();
+}
 
 template <class Interface>
 HRESULT __stdcall DXHostInterface<Interface>::QueryInterface(REFIID iid, void** out) {

@@ -44,10 +44,8 @@ const DXPublishedMethod* DXFindPublishedByName(TDXClassRef cls, const std::strin
   return nullptr;
 }
 
-const DXPublishedMethod* DXPublishedFor(const TDXClass& object, IMoaMmValue* values, int32_t symbol,
-                                        DXPublishedUse use) {
-  const TDXClassRef cls = object.ClassType();
-  if (!cls || !values || !object.Publishes()) return nullptr;
+const DXPublishedMethod* DXPublishedLookup(TDXClassRef cls, IMoaMmValue* values, int32_t symbol, DXPublishedUse use) {
+  if (!cls || !values) return nullptr;
   DXPublishedSymbols& table = SymbolsOf(cls);
   auto at = std::lower_bound(table.symbols.begin(), table.symbols.end(), symbol,
                              [](const DXPublishedSymbol& s, int32_t wanted) { return s.symbol < wanted; });

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DXClass.h"
 #include "DXInt.h"
 #include "DXMeta.h"
 
@@ -27,10 +28,16 @@ struct DXPublishedSymbols {
 
 enum class DXPublishedUse { Function, Get, Set };
 
+// The published method of cls (or an ancestor) that symbol names for use; null for none.
+const DXPublishedMethod* DXPublishedLookup(TDXClassRef cls, IMoaMmValue* values, int32_t symbol, DXPublishedUse use);
+
 // The published method of object's class (or an ancestor) that symbol names for use; null for
-// none, and for every symbol while values is null.
-const DXPublishedMethod* DXPublishedFor(const TDXClass& object, IMoaMmValue* values, int32_t symbol,
-                                        DXPublishedUse use);
+// none, and for every symbol while values is null. Inline: most classes publish nothing, and
+// every host call asks.
+inline const DXPublishedMethod* DXPublishedFor(const TDXClass& object, IMoaMmValue* values, int32_t symbol,
+                                               DXPublishedUse use) {
+  return values && object.Publishes() ? DXPublishedLookup(object.ClassType(), values, symbol, use) : nullptr;
+}
 
 // The published method named name (letter case ignored, cut to 255 characters) of cls or an
 // ancestor; null when there is none.

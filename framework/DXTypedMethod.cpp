@@ -4,12 +4,6 @@
 
 namespace dx {
 
-int32_t DXHostArgs::TypeOf(int32_t i) const {
-  int32_t type = hvVoid;
-  if (values_ && i >= 0 && i < count_) values_->ValueType(&args_[i], &type);
-  return type;
-}
-
 int32_t DXHostArgs::Integer(int32_t i) const {
   int32_t n = 0;
   switch (TypeOf(i)) {

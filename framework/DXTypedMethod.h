@@ -31,7 +31,12 @@ class DXHostArgs {
   std::string String(int32_t i) const;
 
  private:
-  int32_t TypeOf(int32_t i) const;
+  // Inline: each argument a typed method reads asks it first.
+  int32_t TypeOf(int32_t i) const {
+    int32_t type = hvVoid;
+    if (values_ && i >= 0 && i < count_) values_->ValueType(&args_[i], &type);
+    return type;
+  }
 
   IMoaMmValue* values_;
   const HostValue* args_;

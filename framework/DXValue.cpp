@@ -19,7 +19,7 @@ int32_t TruncateToInt32(double x) {
   return static_cast<int32_t>(x);
 }
 
-void TDXValue::Clear() {
+void TDXValue::ClearFields() {
   kind_ = vkVoid;
   integer_ = 0;
   float_ = 0;
@@ -31,11 +31,12 @@ void TDXValue::Clear() {
   boolean_ = false;
   list_.Reset();
   propList_.Reset();
+  clean_ = true;
 }
 
 void TDXValue::SetBoolean(bool value) {
   Clear();
-  kind_ = vkInteger;
+  Written(vkInteger);
   boolean_ = value;
   integer_ = value ? 1 : 0;
   float_ = integer_;
@@ -43,7 +44,7 @@ void TDXValue::SetBoolean(bool value) {
 
 void TDXValue::SetInteger(int32_t value) {
   Clear();
-  kind_ = vkInteger;
+  Written(vkInteger);
   integer_ = value;
   boolean_ = value != 0;
   float_ = value;
@@ -51,7 +52,7 @@ void TDXValue::SetInteger(int32_t value) {
 
 void TDXValue::SetFloat(double value) {
   Clear();
-  kind_ = vkFloat;
+  Written(vkFloat);
   float_ = value;
   integer_ = TruncateToInt32(value);
   boolean_ = integer_ != 0;
@@ -67,53 +68,53 @@ void TDXValue::SetString(const std::string& value) {
     Clear();
     string_.assign(value);
   }
-  kind_ = vkString;
+  Written(vkString);
 }
 
 void TDXValue::SetPoint(const DXPoint& value) {
   const DXPoint copy = value;
   Clear();
-  kind_ = vkPoint;
+  Written(vkPoint);
   point_ = copy;
 }
 
 void TDXValue::SetRect(const DXRect& value) {
   const DXRect copy = value;
   Clear();
-  kind_ = vkRect;
+  Written(vkRect);
   rect_ = copy;
 }
 
 void TDXValue::SetColor(uint32_t value) {
   Clear();
-  kind_ = vkColor;
+  Written(vkColor);
   color_ = value;
 }
 
 void TDXValue::SetSymbol(int32_t value) {
   Clear();
-  kind_ = vkSymbol;
+  Written(vkSymbol);
   symbol_ = value;
 }
 
 void TDXValue::SetMemberRef(const MemberRef& value) {
   const MemberRef copy = value;
   Clear();
-  kind_ = vkMemberRef;
+  Written(vkMemberRef);
   memberRef_ = copy;
 }
 
 void TDXValue::SetList(IDXList* value) {
   ComPtr<IDXList> hold(value);  // survives the clearing when it is this value's own list
   Clear();
-  kind_ = vkList;
+  Written(vkList);
   list_ = hold;
 }
 
 void TDXValue::SetPropList(IDXPropertyList* value) {
   ComPtr<IDXPropertyList> hold(value);
   Clear();
-  kind_ = vkPropList;
+  Written(vkPropList);
   propList_ = hold;
 }
 

@@ -47,8 +47,11 @@ class TDXValue final : public DXRefCounted<IDXObject, IDXValue> {
   void __stdcall SetList(IDXList* value) override;
   void __stdcall SetPropList(IDXPropertyList* value) override;
 
-  // Every field but the member reference, which only its setter and its load write.
-  void Clear();
+  // Every field but the member reference, which only its setter and its load write. A value
+  // already cleared is left as it is: each call clears its values before and after.
+  void Clear() {
+    if (!clean_) ClearFields();
+  }
 
   // Conversions from and to the host's values (DXValueHost.cpp). Loading sets the kind and the
   // fields of the host type only; storing a void or other value leaves the host value as it was.
@@ -60,6 +63,13 @@ class TDXValue final : public DXRefCounted<IDXObject, IDXValue> {
 
  private:
   friend struct DXValueHostConversion;
+
+  void ClearFields();
+  // What a setter or a load does after clearing: the fields are no longer all defaults.
+  void Written(TDXValueKind kind) {
+    kind_ = kind;
+    clean_ = false;
+  }
 
   TDXValueKind kind_ = vkVoid;
   int32_t integer_ = 0;
@@ -73,6 +83,7 @@ class TDXValue final : public DXRefCounted<IDXObject, IDXValue> {
   MemberRef memberRef_{};
   ComPtr<IDXList> list_;
   ComPtr<IDXPropertyList> propList_;
+  bool clean_ = true;  // every field Clear resets holds its default
 };
 
 inline bool IsVoidHostValue(const HostValue& v) { return v.word0 == 0 && v.word1 == 0; }

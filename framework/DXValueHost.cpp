@@ -173,6 +173,7 @@ void TDXValue::LoadFromHost(IMoaMmValue* values, const HostValue* hostValue) {
   if (!values || !hostValue) return;
   int32_t type = hvVoid;
   values->ValueType(hostValue, &type);
+  clean_ = false;  // the rows write their fields straight
   for (const auto& row : DXValueHostConversion::kLoads)
     if (row.hostType == type) return row.load(*this, values, hostValue);
   DXValueHostConversion::LoadOther(*this, values, hostValue);

@@ -153,6 +153,17 @@ TEST_F(TDXValueTest, ClearEmptiesTheFieldsAndDropsTheLists) {
   ExpectFields(KeepingMemberRef(Kind(dx::vkVoid)), Read(v.Get()));
 }
 
+// A value loaded straight from the host, with no setter before, is cleared as fully as any.
+TEST_F(TDXValueTest, ClearEmptiesWhatALoadAloneWrote) {
+  for (const char* lingo :
+       {"7", "#width", "\"hello\"", "2.7", "point(10, 20)", "rect(1, 2, 3, 4)", "rgb(1, 2, 3)", "[1, 2]", "[#a: 1]"}) {
+    SCOPED_TRACE(lingo);
+    dx::ComPtr<IDXValue> v = Loaded(lingo);
+    probe_->Clear(v.Get());
+    ExpectFields(Kind(dx::vkVoid), Read(v.Get()));
+  }
+}
+
 TEST_F(TDXValueTest, SettingAValueFromItsOwnListKeepsTheList) {
   dx::ComPtr<IDXValue> v = Loaded("[1, 2]");
   v->SetList(v->GetList().Get());

@@ -84,7 +84,8 @@ const char* TreeMethodName(int method) {
 
 dx::ComPtr<dx::IDXValue> MethodCall::Arg(int32_t i) const {
   dx::ComPtr<dx::IDXValue> value = args_ ? args_->Item(i) : dx::ComPtr<dx::IDXValue>();
-  return value ? value : dx::TDXValue::New();
+  if (!value) value = dx::TDXValue::New();
+  return value;  // not copied: each copy is a reference taken and given back
 }
 
 Node* MethodCall::NodeArg(int32_t i) const {
