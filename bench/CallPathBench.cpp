@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BuiltPlugin.h"
 #include "HostObject.h"
 #include "ImportPatch.h"
 #include "ScriptSession.h"
@@ -196,14 +197,6 @@ class HeapCount {
   testing_support::ImportPatch malloc_, calloc_, realloc_;
 };
 
-// The plug-in beside the build's bin folder.
-std::string BuiltPlugin(const char* file) {
-  char exe[MAX_PATH * 4];
-  std::string path(exe, GetModuleFileNameA(nullptr, exe, sizeof exe));
-  path = path.substr(0, path.find_last_of('\\'));
-  return path.substr(0, path.find_last_of('\\')) + "\\plugins\\" + file;
-}
-
 // The first class of the plug-in answering iid.
 GUID FirstClassAnswering(host::StandInHost& h, const GUID& iid) {
   std::vector<dx::ClassInterfaceEntry> entries;
@@ -276,7 +269,7 @@ Figures MeasureDirect(int count, std::vector<HostValue>& args, HostValue* result
 struct Loaded {
   explicit Loaded(const char* file) {
     std::string error;
-    ok = h.Load(BuiltPlugin(file), &error);
+    ok = h.Load(bench::BuiltPlugin(file), &error);
     if (!ok) std::fprintf(stderr, "call_path_bench: %s: %s\n", file, error.c_str());
   }
   ~Loaded() { callback.RestoreRecords(); }
