@@ -1,6 +1,7 @@
 // What a Lingo handler that adds nodes one call at a time costs through the tree sprite's host
 // entry on the stand-in stage (a display is needed): the loop of calls with no message served
-// in between, as a long handler runs, then the first served queue and paint that show the result.
+// in between, as a long handler runs, then the first served queue and paint that show the result,
+// then the ClearTree that empties it again (the control tells its parent of every item it deletes).
 //   tree_sprite_call_bench [PLUGIN]   by default the build's TavixTreeView.x32
 #include <windows.h>
 
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
   session.Play();
   session.Frame();
   Serve();
-  std::printf("milliseconds                        %8s %12s %12s\n", "calls", "call loop", "then shown");
+  std::printf("milliseconds                        %8s %12s %12s %12s\n", "calls", "call loop", "then shown", "ClearTree");
   for (const Loop& loop : kLoops) {
     for (const int calls : {1000, 4000, 16000}) {
       session.Call(1, "ClearTree", {});
@@ -79,8 +80,9 @@ int main(int argc, char** argv) {
         UpdateWindow(session.Stage().Window());
         RedrawWindow(session.Stage().Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
       });
+      const double cleared = Milliseconds([&] { failed += session.Call(1, "ClearTree", {}).status != 0; });
       if (failed) std::printf("%d calls failed\n", failed);
-      std::printf("%-35s %8d %12.1f %12.1f\n", loop.name, calls, called, shown);
+      std::printf("%-35s %8d %12.1f %12.1f %12.1f\n", loop.name, calls, called, shown, cleared);
     }
   }
   return 0;

@@ -245,6 +245,24 @@ TEST_F(CallLifetimeTest, ACallInsideACallKeepsTheOuterResult) {
   p->Release();
 }
 
+// A nested call that never asks for the value (as a window message does) gives nothing to the
+// calls inside it: each of those still works on a value of its own.
+TEST_F(CallLifetimeTest, ACallInsideACallThatLeavesTheValueKeepsTheOuterResultToo) {
+  std::unique_ptr<host::Instance> instance;
+  probe::IProbe* p = NewProbe(probe::CLSID_Plain, &instance);
+  ASSERT_TRUE(p);
+  int32_t middle = 0;
+  host_->Utilities().OnPrint([&](const std::string& text) {
+    if (text == "nest") p->Print("hold");                            // takes no value
+    if (text == "hold") middle = p->KeepResultAcross(20, "deeper");  // inside it, one that does
+    if (text == "deeper") p->SetResult(3);
+  });
+  EXPECT_EQ(p->KeepResultAcross(1, "nest"), 1);
+  EXPECT_EQ(middle, 20);
+  host_->Utilities().OnPrint(nullptr);
+  p->Release();
+}
+
 TEST_F(CallLifetimeTest, AThrowingCreateLeavesNoCreationState) {
   HRESULT status = dx::dxrOK;
   auto instance = host_->NewInstance(probe::CLSID_ThrowingConstructor, &status);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "DXArgList.h"
+#include "DXValue.h"
 #include "TreeMethods.h"
 
 namespace tavix {
@@ -11,7 +13,7 @@ namespace tavix {
 class MethodCall {
  public:
   MethodCall(TreeMethodContext& context, dx::IDXArgList* args, dx::IDXValue* result)
-      : context_(context), args_(args), result_(result) {}
+      : context_(context), args_(args), ownArgs_(dx::DXOwnObject<dx::TDXArgList>(args)), result_(result) {}
 
   TBTreeView& View() const { return context_.view; }
   Tree& Nodes() const { return context_.view.Nodes(); }
@@ -21,10 +23,10 @@ class MethodCall {
   bool Has(int32_t i) const { return i < Count(); }
   // Argument I (from 0) by the getter of one kind; past the end a void value answers.
   dx::ComPtr<dx::IDXValue> Arg(int32_t i) const;
-  dx::TDXValueKind Kind(int32_t i) const { return Arg(i)->GetKind(); }
-  std::string String(int32_t i) const { return Arg(i)->GetString(); }
-  int32_t Integer(int32_t i) const { return Arg(i)->GetInteger(); }
-  bool Boolean(int32_t i) const { return Arg(i)->GetBoolean(); }
+  dx::TDXValueKind Kind(int32_t i) const;
+  std::string String(int32_t i) const;
+  int32_t Integer(int32_t i) const;
+  bool Boolean(int32_t i) const;
   // An integer names the node at that index, a string the node at that path; null otherwise.
   Node* NodeArg(int32_t i) const;
 
@@ -33,10 +35,36 @@ class MethodCall {
   void Answer(const std::string& value) const { result_->SetString(value); }
 
  private:
+  // Gives argument i to read: in place from the framework's own list (the host call's), else
+  // through the list's interface.
+  template <class Reader>
+  auto Read(int32_t i, Reader read) const {
+    if (ownArgs_) {
+      dx::TDXValue* value = ownArgs_->At(i);
+      return read(value ? *value : VoidArg());
+    }
+    return read(*Arg(i));
+  }
+  static dx::TDXValue& VoidArg();
+
   TreeMethodContext& context_;
   dx::IDXArgList* args_;
+  dx::TDXArgList* ownArgs_;
   dx::IDXValue* result_;
 };
+
+inline dx::TDXValueKind MethodCall::Kind(int32_t i) const {
+  return Read(i, [](auto& v) { return v.GetKind(); });
+}
+inline std::string MethodCall::String(int32_t i) const {
+  return Read(i, [](auto& v) { return std::string(v.GetString()); });
+}
+inline int32_t MethodCall::Integer(int32_t i) const {
+  return Read(i, [](auto& v) { return v.GetInteger(); });
+}
+inline bool MethodCall::Boolean(int32_t i) const {
+  return Read(i, [](auto& v) { return v.GetBoolean(); });
+}
 
 // The method bodies, by file: each answers whether the call was handled.
 using MethodBody = bool (*)(MethodCall&);

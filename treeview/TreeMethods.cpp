@@ -88,16 +88,22 @@ dx::ComPtr<dx::IDXValue> MethodCall::Arg(int32_t i) const {
   return value;  // not copied: each copy is a reference taken and given back
 }
 
+dx::TDXValue& MethodCall::VoidArg() {
+  static dx::TDXValue value;  // only read
+  return value;
+}
+
 Node* MethodCall::NodeArg(int32_t i) const {
-  const dx::ComPtr<dx::IDXValue> value = Arg(i);
-  switch (value->GetKind()) {
-    case dx::vkInteger:
-      return View().NodeByIndex(value->GetInteger());
-    case dx::vkString:
-      return View().FindNodeByPath(value->GetString());
-    default:
-      return nullptr;
-  }
+  return Read(i, [this](auto& value) -> Node* {
+    switch (value.GetKind()) {
+      case dx::vkInteger:
+        return View().NodeByIndex(value.GetInteger());
+      case dx::vkString:
+        return View().FindNodeByPath(value.GetString());
+      default:
+        return nullptr;
+    }
+  });
 }
 
 int FindTreeMethod(std::string_view name) {

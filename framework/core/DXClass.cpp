@@ -67,20 +67,34 @@ void TDXClass::EndWhenIdle(HostInstanceRecord* recordToFree) {
   if (recordToFree) deferredRecord_ = recordToFree;
 }
 
-// A call inside a call: the outer call's result value waits until this one returns.
-void DXCallScope::Nest() noexcept {
+namespace {
+
+// The object's values are all made by TDXValue::New.
+TDXValue* OwnObject(IDXValue* value) { return static_cast<TDXValue*>(value); }
+
+}  // namespace
+
+// A call inside a call asks for the object's value: the outer call's waits until this one
+// returns. Without memory for a scratch value the call shares the outer one, as it did before.
+void DXCallScope::TakeValue() noexcept {
+  object_->pendingValueScope_ = nullptr;
   try {
-    ComPtr<IDXValue> fresh = TDXValue::New();
-    outerValue_ = std::exchange(object_->value_, fresh);
-    object_->valueObject_ = TDXValue::From(object_->value_.Get());
+    ComPtr<IDXValue> fresh = object_->spareValue_ ? std::move(object_->spareValue_) : TDXValue::New();
+    outerValue_ = std::exchange(object_->value_, std::move(fresh));
+    object_->valueObject_ = OwnObject(object_->value_.Get());
   } catch (...) {
     outerValue_.Reset();
   }
 }
 
 void DXCallScope::Unnest() {
-  object_->value_ = std::move(outerValue_);
-  object_->valueObject_ = TDXValue::From(object_->value_.Get());
+  ComPtr<IDXValue> scratch = std::exchange(object_->value_, std::move(outerValue_));
+  TDXValue* scratchObject = std::exchange(object_->valueObject_, OwnObject(object_->value_.Get()));
+  // Kept for the next nested call only while nobody else holds it.
+  if (scratchObject->HeldOnce()) {
+    scratchObject->Clear();
+    object_->spareValue_ = std::move(scratch);
+  }
 }
 
 void DXCallScope::EndDeferred() {

@@ -30,7 +30,9 @@ class TDXValue;
 // an object take one too.
 class DXCallScope {
  public:
-  // Inline (below): every host call passes here, and the outermost call only counts itself.
+  // Inline (below): every host call and window message passes here. The outermost call only
+  // counts itself; a nested one takes its scratch value only once it asks for the object's value,
+  // which the window messages a call sends to its own controls never do.
   explicit DXCallScope(TDXClass* object) noexcept;
   ~DXCallScope();
   DXCallScope(const DXCallScope&) = delete;
@@ -40,12 +42,16 @@ class DXCallScope {
   bool Open() const { return open_; }
 
  private:
-  void Nest() noexcept;
+  friend class TDXClass;
+
+  void TakeValue() noexcept;
   void Unnest();
   void EndDeferred();
 
   TDXClass* object_;
   bool open_;
+  bool nested_ = false;
+  DXCallScope* outerPending_ = nullptr;
   ComPtr<IDXValue> outerValue_;
 };
 
@@ -148,8 +154,14 @@ class TDXClass {
   TDXClassRef ClassType() const { return class_; }
   HostInstanceRecord* HostInstance() const { return record_; }
   // The object's value for the current host call.
-  TDXValue& Value() const { return *valueObject_; }
-  IDXValue* ValueInterface() const { return value_.Get(); }
+  TDXValue& Value() const {
+    OwnValue();
+    return *valueObject_;
+  }
+  IDXValue* ValueInterface() const {
+    OwnValue();
+    return value_.Get();
+  }
 
   // Host services; each asks the host anew and releases what it asked for.
   ComPtr<IHostCallback> HostCallback() const;
@@ -223,6 +235,10 @@ class TDXClass {
     HRESULT __stdcall LockServer(BOOL lock) override;
   };
 
+  // A nested call that has not yet taken its scratch value takes it now.
+  void OwnValue() const {
+    if (pendingValueScope_) pendingValueScope_->TakeValue();
+  }
   bool FindPublishes() const;
   IMoaMmValue* AskValueService() const;
   void Destroy();
@@ -238,6 +254,10 @@ class TDXClass {
   Factory factory_{this};
   ComPtr<IDXValue> value_;
   TDXValue* valueObject_ = nullptr;
+  // The innermost nested call while it still works without a value of its own.
+  DXCallScope* pendingValueScope_ = nullptr;
+  // A nested call's scratch value, kept cleared for the next one.
+  ComPtr<IDXValue> spareValue_;
   ComPtr<IDXDictionary> registryDictionary_;
   int32_t contextState_ = 0;
   ComPtr<IDXMovie> movieCache_;
@@ -256,12 +276,18 @@ class TDXClass {
 TDXClass* CreateXtraObject(TDXClassRef cls, HostInstanceRecord* record);
 
 inline DXCallScope::DXCallScope(TDXClass* object) noexcept : object_(object), open_(!object->ending_) {
-  if (open_ && object_->activeCalls_++ > 0) Nest();
+  if (open_ && object_->activeCalls_++ > 0) {
+    nested_ = true;
+    outerPending_ = std::exchange(object_->pendingValueScope_, this);
+  }
 }
 
 inline DXCallScope::~DXCallScope() {
   if (!open_) return;
-  if (outerValue_) Unnest();
+  if (nested_) {
+    if (outerValue_) Unnest();
+    object_->pendingValueScope_ = outerPending_;
+  }
   if (--object_->activeCalls_ <= 0 && object_->endDeferred_) EndDeferred();
 }
 

@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <type_traits>
+#include <typeinfo>
+
 #include "DXInt.h"
 #include "DXInterfaces.h"
 
@@ -58,6 +61,15 @@ T* DXObjectFrom(IUnknown* source) {
   auto* base = static_cast<DXObjectBase*>(object->GetObject());
   object->Release();
   return dynamic_cast<T*>(base);
+}
+
+// The framework's own object of the final class T behind an interface pointer, known from the
+// pointer's dynamic type alone (no interface call, no reference taken): null for any other
+// implementation of the interface.
+template <class T, class I>
+T* DXOwnObject(I* source) {
+  static_assert(std::is_final_v<T>, "only a final class is known from the dynamic type");
+  return source && typeid(*source) == typeid(T) ? static_cast<T*>(source) : nullptr;
 }
 
 }  // namespace dx
