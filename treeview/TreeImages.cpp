@@ -1,23 +1,8 @@
 #include "TreeImages.h"
 
-#include "TreeMemoryBitmap.h"
+#include "DXGraphics.h"
 
 namespace tavix {
-namespace {
-
-HBITMAP NewDib(int width, int height, int bitsPerPixel) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = static_cast<WORD>(bitsPerPixel);
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-}
-
-}  // namespace
 
 TreeImages::TreeImages() { list_ = ImageList_Create(width_, height_, ILC_COLOR24 | ILC_MASK, 4, 4); }
 
@@ -39,10 +24,10 @@ bool TreeImages::LoadStrip(const std::string& fileName) {
   auto loaded = static_cast<HBITMAP>(
       LoadImageA(nullptr, fileName.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
   if (!loaded) return false;
-  MemoryBitmap strip(loaded);
+  dx::DXMemoryBitmap strip(loaded);
   BITMAP info = {};
-  if (!strip.Ok() || !GetObjectA(loaded, sizeof info, &info)) return false;
-  return CutStrip(strip.Dc(), info.bmWidth, info.bmHeight, 32);
+  if (!strip.Ready() || !GetObjectA(loaded, sizeof info, &info)) return false;
+  return CutStrip(strip.DC(), info.bmWidth, info.bmHeight, 32);
 }
 
 bool TreeImages::CutStrip(HDC source, int stripWidth, int /*stripHeight*/, int bitsPerPixel) {
@@ -50,13 +35,13 @@ bool TreeImages::CutStrip(HDC source, int stripWidth, int /*stripHeight*/, int b
   const int count = stripWidth / width_;
   bool ok = true;
   for (int k = 0; k < count && ok; ++k) {
-    MemoryBitmap piece(NewDib(width_, height_, bitsPerPixel));
-    if (!piece.Ok()) return false;
-    SetStretchBltMode(piece.Dc(), COLORONCOLOR);
-    ok = StretchBlt(piece.Dc(), 0, 0, width_, height_, source, k * width_, 0, width_, height_, SRCCOPY) != 0;
-    const COLORREF mask = GetPixel(piece.Dc(), 0, 0);
-    HBITMAP bitmap = piece.Unselect();
-    ok = ok && ImageList_AddMasked(list_, bitmap, mask) >= 0;
+    dx::DXMemoryBitmap piece(dx::DXNewDIBSection(width_, height_, bitsPerPixel));
+    if (!piece.Ready()) return false;
+    SetStretchBltMode(piece.DC(), COLORONCOLOR);
+    ok = StretchBlt(piece.DC(), 0, 0, width_, height_, source, k * width_, 0, width_, height_, SRCCOPY) != 0;
+    const COLORREF mask = GetPixel(piece.DC(), 0, 0);
+    piece.Deselect();
+    ok = ok && ImageList_AddMasked(list_, piece.Bitmap(), mask) >= 0;
   }
   return ok;
 }

@@ -1,6 +1,7 @@
 #include "TreePaint.h"
 
-#include "TreeMemoryBitmap.h"
+#include "DXGraphics.h"
+
 
 namespace tavix {
 namespace {
@@ -32,15 +33,15 @@ void PaintBuffered(HWND window, WNDPROC procedure) {
   if (GetClipBox(paint.Dc(), &area) == NULLREGION) return;
   const int width = area.right - area.left, height = area.bottom - area.top;
   constexpr LPARAM kWhole = PRF_CLIENT | PRF_ERASEBKGND;
-  MemoryBitmap buffer(width > 0 && height > 0 ? CreateCompatibleBitmap(paint.Dc(), width, height) : nullptr);
-  if (!buffer.Ok()) {
+  dx::DXMemoryBitmap buffer(width > 0 && height > 0 ? CreateCompatibleBitmap(paint.Dc(), width, height) : nullptr);
+  if (!buffer.Ready()) {
     CallWindowProcA(procedure, window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(paint.Dc()), kWhole);
     return;
   }
-  SetViewportOrgEx(buffer.Dc(), -area.left, -area.top, nullptr);
-  CallWindowProcA(procedure, window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer.Dc()), kWhole);
-  SetViewportOrgEx(buffer.Dc(), 0, 0, nullptr);
-  BitBlt(paint.Dc(), area.left, area.top, width, height, buffer.Dc(), 0, 0, SRCCOPY);
+  SetViewportOrgEx(buffer.DC(), -area.left, -area.top, nullptr);
+  CallWindowProcA(procedure, window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer.DC()), kWhole);
+  SetViewportOrgEx(buffer.DC(), 0, 0, nullptr);
+  BitBlt(paint.Dc(), area.left, area.top, width, height, buffer.DC(), 0, 0, SRCCOPY);
 }
 
 }  // namespace tavix

@@ -1,7 +1,6 @@
 #include "ToolbarImages.h"
 
 #include "DXGraphics.h"
-#include "MemoryBitmap.h"
 
 namespace tavix {
 
@@ -22,20 +21,15 @@ class ScreenDC {
   HDC dc_;
 };
 
-HBITMAP NewPiece(HDC like, int w, int h) {
-  const BITMAPINFOHEADER header = dx::DXDIBHeader(w, h, 32);
-  void* bits = nullptr;
-  return CreateDIBSection(like, reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
-}
-
 }  // namespace
 
 bool LoadStripImages(HIMAGELIST list, HBITMAP& image, HDC& imageDC, int32_t width, int32_t height) {
   ScreenDC screen;
   // The image copied out, so that the member's section goes at once.
-  MemoryBitmap source(screen.Get(), image && imageDC && width > 0 && height > 0
-                                        ? CreateCompatibleBitmap(screen.Get(), width, height)
-                                        : nullptr);
+  dx::DXMemoryBitmap source(image && imageDC && width > 0 && height > 0
+                                ? CreateCompatibleBitmap(screen.Get(), width, height)
+                                : nullptr,
+                            screen.Get());
   const bool copied = source.Ready() && BitBlt(source.DC(), 0, 0, width, height, imageDC, 0, 0, SRCCOPY);
   dx::DXFreeDIB(image, imageDC);
   if (!copied || !list) return false;
@@ -45,7 +39,7 @@ bool LoadStripImages(HIMAGELIST list, HBITMAP& image, HDC& imageDC, int32_t widt
   if (!ImageList_GetIconSize(list, &w, &h) || w <= 0 || h <= 0) return false;
   const int32_t count = width / w;
   if (count == 0) return true;
-  MemoryBitmap piece(screen.Get(), NewPiece(screen.Get(), w, h));
+  dx::DXMemoryBitmap piece(dx::DXNewDIBSection(w, h, 32, screen.Get()), screen.Get());
   if (!piece.Ready()) return false;
   HBRUSH transparent = CreateSolidBrush(kTransparent);
   const RECT whole{0, 0, w, h};

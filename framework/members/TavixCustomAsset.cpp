@@ -1,51 +1,20 @@
 #include "TavixCustomAsset.h"
 
 #include "DXClassTable.h"
+#include "DXGraphics.h"
 #include "DXVersionInfo.h"
 
 namespace dx {
 
-namespace {
-
-// A bitmap resource of this plug-in selected into a memory DC; both freed with it.
-class ResourcePicture {
- public:
-  ResourcePicture(int id, HDC like)
-      : bitmap_(static_cast<HBITMAP>(
-            LoadImageA(DXModuleHandle(), MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))),
-        dc_(bitmap_ ? CreateCompatibleDC(like) : nullptr),
-        old_(dc_ ? SelectObject(dc_, bitmap_) : nullptr) {
-    if (bitmap_) GetObjectA(bitmap_, sizeof size_, &size_);
-  }
-  ~ResourcePicture() {
-    if (dc_) {
-      SelectObject(dc_, old_);
-      DeleteDC(dc_);
-    }
-    if (bitmap_) DeleteObject(bitmap_);
-  }
-  ResourcePicture(const ResourcePicture&) = delete;
-  ResourcePicture& operator=(const ResourcePicture&) = delete;
-
-  HDC Dc() const { return dc_; }
-  int Width() const { return size_.bmWidth; }
-  int Height() const { return size_.bmHeight; }
-
- private:
-  HBITMAP bitmap_;
-  HDC dc_;
-  HGDIOBJ old_;
-  BITMAP size_{};
-};
-
-}  // namespace
-
 void TTavixCustomAsset::DrawPictureThumbnail(HDC dc, const DXRect& rect, int bitmapId) {
   {
-    ResourcePicture picture(bitmapId, dc);
-    if (picture.Dc())
-      StretchBlt(dc, rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1, picture.Dc(), 0, 0,
-                 picture.Width(), picture.Height(), SRCCOPY);
+    DXMemoryBitmap picture(static_cast<HBITMAP>(LoadImageA(DXModuleHandle(), MAKEINTRESOURCEA(bitmapId), IMAGE_BITMAP,
+                                                           0, 0, LR_CREATEDIBSECTION)),
+                           dc);
+    BITMAP size{};
+    if (picture.Ready() && GetObjectA(picture.Bitmap(), sizeof size, &size))
+      StretchBlt(dc, rect.left, rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1, picture.DC(), 0, 0,
+                 size.bmWidth, size.bmHeight, SRCCOPY);
   }
   SetTextColor(dc, RGB(250, 250, 250));
   RECT box = {rect.left, rect.top, rect.right, rect.bottom};

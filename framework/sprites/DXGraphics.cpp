@@ -19,6 +19,12 @@ BITMAPINFOHEADER DXDIBHeader(int32_t width, int32_t height, int32_t bitsPerPixel
   return h;
 }
 
+HBITMAP DXNewDIBSection(int32_t width, int32_t height, int32_t bitsPerPixel, HDC like) {
+  const BITMAPINFOHEADER header = DXDIBHeader(width, height, bitsPerPixel);
+  void* bits = nullptr;
+  return CreateDIBSection(like, reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
 bool DXCreateDIB(int32_t width, int32_t height, int32_t bitsPerPixel, HBITMAP& bitmap, HDC& dc,
                  BITMAPINFOHEADER& header, void*& bits) {
   dc = CreateCompatibleDC(nullptr);
