@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "BuiltPlugin.h"
+#include "BenchSupport.h"
 #include "HostObject.h"
 #include "ImportPatch.h"
 #include "ScriptSession.h"

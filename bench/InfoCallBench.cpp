@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "BuiltPlugin.h"
+#include "BenchSupport.h"
 #include "ScriptSession.h"
 #include "StandInHost.h"
 

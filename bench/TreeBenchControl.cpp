@@ -42,11 +42,6 @@ double RawInsertLoop(HWND control, const Tree& shape) {
   });
 }
 
-void Pump() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-}
-
 }  // namespace
 
 void PrintControlTable() {
@@ -64,16 +59,16 @@ void PrintControlTable() {
     Tree shape;
     ReadTreeText(shape, text);
     const double raw = RawInsertLoop(view.Window(), shape);
-    Pump();
+    ::bench::ServeWaitingMessages();
     SendMessageA(view.Window(), TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
-    Pump();
+    ::bench::ServeWaitingMessages();
     const double load = Milliseconds([&] { LoadTreeFile(view.Nodes(), file); });
-    Pump();
+    ::bench::ServeWaitingMessages();
     PrintRow(size.name, "LoadFromFile vs raw inserts", raw, load);
     const double expand = Milliseconds([&] { view.Nodes().ExpandAll(true); });
-    Pump();
+    ::bench::ServeWaitingMessages();
     const double clear = Milliseconds([&] { view.Nodes().Clear(); });
-    Pump();
+    ::bench::ServeWaitingMessages();
     std::printf("%-22s %-28s %10s %10.1f\n", size.name, "FullExpand", "", expand);
     std::printf("%-22s %-28s %10s %10.1f\n", size.name, "ClearTree", "", clear);
   }

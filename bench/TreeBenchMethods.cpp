@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "BuiltPlugin.h"
+#include "BenchSupport.h"
 #include "StageSession.h"
 #include "StandInHost.h"
 #include "Tree.h"
@@ -96,10 +96,7 @@ class StageSprite {
   }
   void Set(const char* property, int32_t value) { session_->Set(1, property, std::to_string(value)); }
   // What a loop leaves is served as the stage serves its messages between frames.
-  void Serve() {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-  }
+  void Serve() { ::bench::ServeWaitingMessages(); }
 
  private:
   int32_t Symbol(const char* name) {

@@ -1,9 +1,10 @@
 // The tree shapes the benchmarks time, as tree text, and the clock they are timed with.
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <vector>
+
+#include "BenchSupport.h"
 
 namespace tavix::bench {
 
@@ -20,12 +21,7 @@ struct ShapeSize {
 // depth squared).
 std::string ShapeText(Shape shape, int nodes);
 
-template <typename F>
-double Milliseconds(F&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
+using ::bench::Milliseconds;
 
 void PrintRow(const char* shape, const char* operation, double small, double large);
 

@@ -9,26 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "BuiltPlugin.h"
+#include "BenchSupport.h"
 #include "StageSession.h"
 #include "StandInHost.h"
 
 namespace {
-
-template <class Body>
-double Milliseconds(Body body) {
-  LARGE_INTEGER frequency, start, end;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&start);
-  body();
-  QueryPerformanceCounter(&end);
-  return 1e3 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-void Serve() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-}
 
 struct Loop {
   const char* name;
@@ -64,23 +49,23 @@ int main(int argc, char** argv) {
   session.Event(1, dx::seBeginSprite);
   session.Play();
   session.Frame();
-  Serve();
+  bench::ServeWaitingMessages();
   std::printf("milliseconds                        %8s %12s %12s %12s\n", "calls", "call loop", "then shown", "ClearTree");
   for (const Loop& loop : kLoops) {
     for (const int calls : {1000, 4000, 16000}) {
       session.Call(1, "ClearTree", {});
       session.Call(1, "AddNode", {"-1", "\"top\""});
-      Serve();
+      bench::ServeWaitingMessages();
       int failed = 0;
-      const double called = Milliseconds([&] {
+      const double called = bench::Milliseconds([&] {
         for (int i = 0; i < calls; ++i) failed += session.Call(1, "AddNode", loop.args(i)).status != 0;
       });
-      const double shown = Milliseconds([&] {
-        Serve();
+      const double shown = bench::Milliseconds([&] {
+        bench::ServeWaitingMessages();
         UpdateWindow(session.Stage().Window());
         RedrawWindow(session.Stage().Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
       });
-      const double cleared = Milliseconds([&] { failed += session.Call(1, "ClearTree", {}).status != 0; });
+      const double cleared = bench::Milliseconds([&] { failed += session.Call(1, "ClearTree", {}).status != 0; });
       if (failed) std::printf("%d calls failed\n", failed);
       std::printf("%-35s %8d %12.1f %12.1f %12.1f\n", loop.name, calls, called, shown, cleared);
     }
