@@ -348,9 +348,18 @@ TEST_F(TreeEventsTest, AHandlerMayDeleteTheNodeClearTheTreeOrEndTheEvents) {
   sprite_.Take();
   sprite_.answer = [&](TreeEvent e) {
     if (e == TreeEvent::kNodeExpanding) Call("DeleteNode", {"Animals"});
-    return dx::ComPtr<dx::IDXValue>();
+    return Integer(0);  // "go ahead", for a node that is no more
+  };
+  // What the control is answered.
+  const auto expanding = view_->events.expanding;
+  std::vector<bool> refusals;
+  view_->events.expanding = [&](Node* node, bool expand) {
+    refusals.push_back(expanding(node, expand));
+    return refusals.back();
   };
   Key(VK_RIGHT);
+  EXPECT_EQ(refusals, std::vector<bool>{true});
+  view_->events.expanding = expanding;
   EXPECT_EQ(ControlOutline(), "Fruit");
   EXPECT_EQ(sprite_.Take(), "NodeExpanding \"Animals\", \"Animals\", \"a1\", \"\", 0\n");
 

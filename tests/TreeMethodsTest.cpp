@@ -53,6 +53,7 @@ TEST_F(TreeMethodsTableTest, StructureMethods) {
         {"AddNode", {Arg::Float(1.5), "Eel"}, "<Void>"},
         {"AddNode", {"Nowhere", "X"}, "<Void>"},
         {"AddNode", {99, "X"}, "<Void>"},
+        {"AddNode", {-2, "X"}, "<Void>"},  // only -1 is the top level
         {"AddNode", {5, "Apple", 3}, "<Void>"},
         {"AddNode", {"Animals\\Dogs", "Rex", 1, 2, "dog", "good"}, "<Void>"},
         {"AddNode", {"Animals"}, "<Void>"},
@@ -65,6 +66,7 @@ TEST_F(TreeMethodsTableTest, StructureMethods) {
        {{"InsertNode", {"Animals\\Dogs", "Cow"}, "<Void>"},
         {"InsertNode", {"Nowhere", "X"}, kNotHandled},
         {"InsertNode", {99, "X"}, kNotHandled},
+        {"InsertNode", {-2, "X"}, kNotHandled},
         {"InsertNode", {"Fruit"}, kNotHandled},
         {"InsertNode", {-1, "Top"}, "<Void>"},
         {"InsertNode", {0, "First", 1, 2, "n", "t"}, "<Void>"},
@@ -189,6 +191,11 @@ TEST_F(TreeMethodsTableTest, SelectionChecksAndImageIndexes) {
         {"GetSelectionList", {}, R"("[["Fruit","Fruit","","","5"]]")"},
         {"SetSelectionList", {R"(["Animals"])", 1}, "1"},  // without multi-selection the last descendant stays
         {"GetSelectionList", {}, R"("[["Dogs","Animals\Dogs","","","4"]]")"},
+        // withDescendants is read only from an integer.
+        {"SetSelectionList", {R"(["Animals"])", Arg::Float(1.5)}, "1"},
+        {"GetSelectionList", {}, R"("[["Animals","Animals","a1","","0"]]")"},
+        {"SetSelectionList", {R"(["Animals\Cats"])", "1"}, "1"},
+        {"GetSelectionList", {}, R"("[["Cats","Animals\Cats","","","1"]]")"},
         {"UnselectNode", {}, "<Void>"},
         {"GetSelectionList", {}, R"("[]")"},
         {"SetSelectionList", {}, kNotHandled}},
@@ -220,6 +227,11 @@ TEST_F(TreeMethodsTableTest, SelectionChecksAndImageIndexes) {
         {"GetNodeFont", {"Animals"}, R"("["Arial",12,rgb(1,2,3),5]")"},
         {"SetNodeFont", {0, "", -1, -1, -1}, "1"},
         {"GetNodeFont", {0}, R"("["MS Sans Serif",8,rgb(0,0,0),5]")"},
+        // Only -1 means the control's size.
+        {"SetNodeFont", {0, "", 0, -1, -1}, "1"},
+        {"GetNodeFont", {0}, R"("["MS Sans Serif",0,rgb(0,0,0),5]")"},
+        {"SetNodeFont", {0, "", -2, -1, -1}, "1"},
+        {"GetNodeFont", {0}, R"("["MS Sans Serif",-2,rgb(0,0,0),5]")"},
         {"SetNodeFont", {0, "Courier", 10, static_cast<int32_t>(0x80000008), 16}, "1"},
         {"GetNodeFont", {0}, R"("["Courier",10,rgb(8,0,0),0]")"},
         {"SetNodeFont", {0, "Arial", 9, "red", 2}, "1"},  // a string leaves the colour alone

@@ -265,5 +265,35 @@ TEST(TreeSelection, ShiftSelectsTheShownNodesFromTheLastClickEitherWay) {
   EXPECT_EQ(texts(), "d ");
 }
 
+TEST(TreeSelection, AShiftClickAfterItsAnchorWentIsAPlainClick) {
+  const struct {
+    const char* what;
+    void (*remove)(Tree&);
+  } removals[] = {
+      {"deleted", [](Tree& t) { t.Delete(t.FindNodeByPath("a\\a2")); }},
+      {"deleted with its parent", [](Tree& t) { t.Delete(t.FindNodeByPath("a")); }},
+      {"moved", [](Tree& t) { ASSERT_TRUE(t.MoveNodeByPath("a\\a2", "b")); }},
+      {"cleared and built again", [](Tree& t) {
+         t.Clear();
+         BuildOutline(t, "a(a1,a2),b,c");
+       }},
+  };
+  for (const auto& r : removals) {
+    Tree tree;
+    BuildOutline(tree, "a(a1,a2),b,c");
+    tree.Expand(tree.First(), true, false);
+    tree.SetMultiSelect(true);
+    tree.Select(tree.FindNodeByPath("a\\a2"));
+    r.remove(tree);
+    Node* c = tree.FindNodeByPath("c");
+    tree.Select(c, SelectHow::kShift);
+    EXPECT_EQ(tree.Selections(), std::vector<Node*>{c}) << r.what;
+    EXPECT_EQ(tree.Selected(), c) << r.what;
+    // The plain click made an anchor of its own.
+    tree.Select(tree.FindNodeByPath("b"), SelectHow::kShift);
+    EXPECT_EQ(tree.Selections().size(), 2u) << r.what;
+  }
+}
+
 }  // namespace
 }  // namespace tavix

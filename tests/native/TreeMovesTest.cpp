@@ -42,6 +42,35 @@ TEST_F(TreeMoves, RefusalsAnswerFalseAndChangeNothing) {
   EXPECT_EQ(mirror_.Outline(), Outline());
 }
 
+// Checked on the lookups alone first: a copy into its own subtree that started would never end.
+TEST_F(TreeMoves, NoPlaceDeepInsideTheSourceTakesItsCopy) {
+  Node* animals = tree_.FindNodeByPath("Animals");
+  Node* cats = tree_.FindNodeByPath("Animals\\Cats");
+  Node* tiger = tree_.FindNodeByPath("Animals\\Cats\\Tiger");
+  Node* cub = tree_.AddChild(tiger, "Cub");
+  Node* apple = tree_.FindNodeByPath("Fruit\\Apple");
+  ASSERT_TRUE(Tree::IsAncestor(animals, cats));
+  ASSERT_TRUE(Tree::IsAncestor(animals, tiger));
+  ASSERT_TRUE(Tree::IsAncestor(animals, cub));
+  ASSERT_TRUE(Tree::IsAncestor(cats, cub));
+  ASSERT_FALSE(Tree::IsAncestor(animals, animals));
+  ASSERT_FALSE(Tree::IsAncestor(cub, animals));
+  ASSERT_FALSE(Tree::IsAncestor(cats, tree_.FindNodeByPath("Animals\\Dogs")));
+  ASSERT_FALSE(Tree::IsAncestor(animals, apple));
+  ASSERT_FALSE(Tree::IsAncestor(animals, nullptr));
+
+  const std::string before = WriteTreeText(tree_);
+  EXPECT_FALSE(tree_.MoveNodeByPath("Animals", "Animals\\Cats\\Tiger\\Cub"));
+  EXPECT_FALSE(tree_.MoveAboveBrother("Animals", "Animals\\Cats\\Tiger\\Cub"));
+  EXPECT_FALSE(tree_.MoveNodeByIndex(1, tree_.AbsoluteIndex(cub)));
+  // The copy itself refuses such a place, however it was asked for.
+  EXPECT_EQ(tree_.CopySubtree(animals, animals), nullptr);
+  EXPECT_EQ(tree_.CopySubtree(cub, animals), nullptr);
+  EXPECT_EQ(tree_.CopySubtree(tiger, animals, cub), nullptr);
+  EXPECT_EQ(WriteTreeText(tree_), before);
+  EXPECT_EQ(mirror_.Outline(), Outline());
+}
+
 TEST_F(TreeMoves, EachMoveLandsWhereItsRuleSays) {
   const struct {
     bool above;
@@ -150,7 +179,10 @@ TEST_F(TreeMoves, SortedModeKeepsEverySiblingListInOrder) {
   tree_.SetText(tree_.FindNodeByPath("Fruit"), "Berries");
   ASSERT_TRUE(tree_.MoveNodeByPath("Animals\\Cats\\Tiger", "Animals"));
   ReadTreeText(tree_, "{\nText = Zebra\n}\n{\nText = Ant\n}\n", tree_.FindNodeByPath("Animals"));
-  EXPECT_EQ(Outline(), ",Animals(Ant,Bats,Cats(Lion),Dogs,Tiger,Zebra),Berries(Apple)");
+  // An insert goes in text order, not before the sibling it was given.
+  tree_.InsertBefore(tree_.FindNodeByPath("Animals\\Bats"), "Emu");
+  tree_.InsertBefore(tree_.First(), "Cow");
+  EXPECT_EQ(Outline(), ",Animals(Ant,Bats,Cats(Lion),Dogs,Emu,Tiger,Zebra),Berries(Apple),Cow");
   EXPECT_EQ(mirror_.Outline(), Outline());
 }
 

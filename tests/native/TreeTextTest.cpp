@@ -113,10 +113,14 @@ TEST(TreeTextReader, KeysValuesBracesAndLineEndsFollowTheFormat) {
     EXPECT_EQ(TreeMirror::Outline(tree), c.outline) << c.name;
     EXPECT_EQ(mirror.Outline(), c.outline) << c.name;
   }
-  Tree tree;
-  const TreeTextResult bad = ReadTreeText(tree, "{\nText = a\n\nFontSize = 1.5\n");
-  EXPECT_FALSE(bad.ok);
-  EXPECT_EQ(bad.badLine, 4);
+  // The bad line's number counts CR LF as one line end, as the writer ends its lines.
+  for (const char* text : {"{\nText = a\n\nFontSize = 1.5\n", "{\r\nText = a\r\n\r\nFontSize = 1.5\r\n",
+                           "{\rText = a\n\r\nFontSize = 1.5\r"}) {
+    Tree tree;
+    const TreeTextResult bad = ReadTreeText(tree, text);
+    EXPECT_FALSE(bad.ok) << text;
+    EXPECT_EQ(bad.badLine, 4) << text;
+  }
 }
 
 TEST(TreeTextReader, TextsNamesAndTagsEndAtTheFirstZeroByte) {

@@ -86,7 +86,8 @@ class Tree {
 
   // A copy of Source and its subtree (same records, images and ticks; collapsed, unselected) as
   // the last child of Parent (null: the top level), or before Before when it is given.
-  // Null when it could not be made or shown; then nothing of it stays.
+  // Null when it could not be made or shown, or when its place lies inside Source; then nothing
+  // of it stays.
   Node* CopySubtree(Node* parent, Node* source, Node* before = nullptr);
   // Source with its subtree to the end of Dest's children; an empty DestPath means the top level.
   bool MoveNodeByPath(const std::string& sourcePath, const std::string& destPath);

@@ -8,10 +8,16 @@ Node* Tree::CopySubtree(Node* parent, Node* source, Node* before) {
   const bool placed = !before;
   if (!before) before = SortedBefore(place, source->text_);
   Node* copy = nullptr;
+  bool failed = false;
   try {
     // Source's ancestors chain paired with the copies, kept on the heap.
     std::vector<std::pair<const Node*, Node*>> chain;
     for (const Node* n = source; n; n = n->NextBelow(source)) {
+      // A place inside Source itself: the walk has come to the copy, which would grow for ever.
+      if (n == copy) {
+        failed = true;
+        break;
+      }
       while (!chain.empty() && chain.back().first != n->parent_) chain.pop_back();
       Node* made = chain.empty() ? Link(place, before) : Link(chain.back().second, nullptr);
       if (!copy) copy = made;
@@ -23,15 +29,13 @@ Node* Tree::CopySubtree(Node* parent, Node* source, Node* before) {
       chain.emplace_back(n, made);
     }
   } catch (...) {
+    failed = true;
+  }
+  if (failed || !Show(copy)) {
     if (copy) {
       Unlink(copy);
       Destroy(copy);
     }
-    return nullptr;
-  }
-  if (!Show(copy)) {
-    Unlink(copy);
-    Destroy(copy);
     return nullptr;
   }
   if (sorted_ && !placed) PlaceSorted(copy, nullptr);
