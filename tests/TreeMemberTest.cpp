@@ -149,6 +149,58 @@ TEST_F(TreeMemberTest, OlderStoredFormsReadWhatTheyHoldAndKeepTheDefaultsForTheR
   }
 }
 
+// One stored block of each version, its flags alternating so that two neighbours exchanged read
+// differently: what the version holds is read into its own property and written back at its own
+// place, in the block written today; what it does not hold is the default.
+TEST_F(TreeMemberTest, EachStoredVersionReadsAndRewritesEveryFieldAtItsOwnPlace) {
+  using Block = std::vector<uint8_t>;
+  // The flags' places in the block after the font; the colour is at 12.
+  const std::pair<const char*, size_t> places[] = {
+      {"ReadOnly", 0},     {"HideSelection", 1}, {"HotTrack", 2},      {"WithPictures", 3},
+      {"AutoExpand", 4},   {"ShowButtons", 5},   {"ShowLines", 6},     {"ShowRoot", 7},
+      {"Ctl3D", 16},       {"WithBorder", 17},   {"AllowDrop", 18},    {"MultiSelect", 19},
+      {"CheckBoxMode", 20}, {"Sorted", 21},      {"RightClickSelect", 22}, {"AllowDrag", 23},
+  };
+  const struct {
+    const char* name;
+    Block stored;
+    Block rewritten;
+  } cases[] = {
+      {"oldest form", {1, 0, 1, 0, 1, 0, 1, 0},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x05, 0x00, 0x00, 0x80, 1, 1, 0, 0, 0, 0, 0, 0}},
+      {"version 1", {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 0},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x05, 0x00, 0x00, 0x80, 1, 1, 0, 0, 0, 0, 0, 0}},
+      {"version 2", {1, 0, 1, 0, 1, 0, 1, 0, 2, 0, 0, 0},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x05, 0x00, 0x00, 0x80, 1, 1, 0, 0, 0, 0, 0, 0}},
+      {"version 3", {1, 0, 1, 0, 1, 0, 1, 0, 3, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 0, 0, 0, 0, 0}},
+      {"version 4", {1, 0, 1, 0, 1, 0, 1, 0, 4, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 0, 0, 0, 0, 0}},
+      {"version 5", {1, 0, 1, 0, 1, 0, 1, 0, 5, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1, 0, 0, 0, 0}},
+      {"version 6", {1, 0, 1, 0, 1, 0, 1, 0, 6, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1, 0, 1},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1, 0, 1, 0, 0}},
+      {"version 7", {1, 0, 1, 0, 1, 0, 1, 0, 7, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1, 0, 1, 0},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1, 0, 1, 0, 0}},
+      {"version 8", {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1, 0, 1, 0, 1},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1, 0, 1, 0, 1}},
+      {"version 9, more after it", {1, 0, 1, 0, 1, 0, 1, 0, 9, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1, 0, 1, 0, 1, 1},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1, 0, 1, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    Block data(kDefaultBytes.begin(), kDefaultBytes.begin() + kFontBlockSize);
+    data.insert(data.end(), c.stored.begin(), c.stored.end());
+    auto m = NewMember();
+    ASSERT_EQ(Load(*m, data), dx::dxrOK) << c.name;
+    for (const auto& [name, at] : places) EXPECT_EQ(Get(*m, name), c.rewritten[at] ? "1" : "0") << c.name << ": " << name;
+    const Block& r = c.rewritten;
+    EXPECT_EQ(Get(*m, "Color"), "rgb(" + std::to_string(r[12]) + ", " + std::to_string(r[13]) + ", " + std::to_string(r[14]) + ")")
+        << c.name;
+    const Block saved = SavedProps(*m);
+    EXPECT_EQ(Block(saved.begin() + std::min(saved.size(), kFontBlockSize), saved.end()), c.rewritten) << c.name;
+  }
+}
+
 TEST_F(TreeMemberTest, ShortDataIsRefusedAndTheMemberKeepsWhatItHad) {
   ASSERT_EQ(member_->SetProp("FontName", "\"Tahoma\""), dx::dxrOK);
   ASSERT_EQ(member_->SetProp("ReadOnly", "0"), dx::dxrOK);
