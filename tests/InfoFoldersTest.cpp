@@ -227,27 +227,6 @@ class FontChangeListener {
 };
 int FontChangeListener::count_ = 0;
 
-// A font file of a family of its own, removed from the system at the end whatever the test did.
-class TestFontFile {
- public:
-  explicit TestFontFile(const TempFolder& temp)
-      : family_("TavixTest" + std::to_string(GetCurrentProcessId())), path_(temp.File(family_ + ".ttf")) {
-    std::ofstream(path_, std::ios::binary) << MakeTestFont(family_);
-  }
-  ~TestFontFile() {
-    while (RemoveFontResourceA(path_.c_str())) {
-    }
-  }
-  TestFontFile(const TestFontFile&) = delete;
-  TestFontFile& operator=(const TestFontFile&) = delete;
-  const std::string& Family() const { return family_; }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string family_;
-  std::string path_;
-};
-
 TEST_F(InfoFoldersTest, FontListIsSortedWithDefault) {
   const std::vector<std::string> fonts = ListItems(Call("FontList"));
   ASSERT_GE(fonts.size(), 2u) << "Default and the system's families";

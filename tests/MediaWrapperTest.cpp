@@ -234,6 +234,35 @@ TEST_F(MediaWrapperTest, SetImageWhoseRowsAreNotAllCopiedFailsAndStoresNothing) 
   DeleteObject(source);
 }
 
+// The system's row copy into a section as it behaves when it stops short.
+int WINAPI SetDIBitsOneRowShort(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
+                                const BITMAPINFO* info, UINT usage) {
+  return SetDIBits(dc, bitmap, start, lines > 0 ? lines - 1 : 0, bits, info, usage);
+}
+
+TEST_F(MediaWrapperTest, GetImageWhoseRowsAreNotAllCopiedGivesNothing) {
+  const int32_t media = Media(1, 2);
+  HBITMAP source = PatternBitmap(4, 4, 24);
+  ASSERT_TRUE(probe_->SetImage(media, source, FALSE));
+  DeleteObject(source);
+  HBITMAP bitmap = reinterpret_cast<HBITMAP>(1);
+  HDC dc = reinterpret_cast<HDC>(1);
+  int32_t width = 1, height = 1;
+  {
+    ImportPatch shortCopy(GetModuleHandleA("MoviePlugin.x32"), "gdi32.dll", "SetDIBits",
+                          reinterpret_cast<void*>(&SetDIBitsOneRowShort));
+    ASSERT_TRUE(shortCopy.Applied());
+    EXPECT_FALSE(probe_->GetImage(media, &bitmap, &dc, &width, &height));
+  }
+  EXPECT_EQ(bitmap, nullptr);
+  EXPECT_EQ(dc, nullptr);
+  EXPECT_EQ(width, 0);
+  EXPECT_EQ(height, 0);
+  ASSERT_TRUE(probe_->GetImage(media, &bitmap, &dc, &width, &height)) << "the same image with every row copied";
+  EXPECT_EQ(height, 4);
+  probe_->FreeDIB(&bitmap, &dc);
+}
+
 TEST_F(MediaWrapperTest, SetImageOfWhatIsNoBitmapWritesNothing) {
   const int32_t media = Media(1, 2);
   HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));

@@ -1,6 +1,10 @@
 #include "TestFont.h"
 
+#include <windows.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <vector>
 
@@ -164,6 +168,51 @@ std::string MakeTestFont(const std::string& family) {
   // The head table's adjustment makes the whole file sum to the magic number.
   file.PutU32(headAt + 8, 0xB1B0AFBA - Checksum(file.Data()));
   return file.Data();
+}
+
+// A family name may hold characters that a file name may not.
+TestFontFile::TestFontFile(const TempFolder& folder, const std::string& familyStart)
+    : family_(familyStart + std::to_string(GetCurrentProcessId())) {
+  const std::string forbidden = "\\/:*?\"<>|";
+  std::string fileName = family_;
+  std::replace_if(fileName.begin(), fileName.end(), [&](char c) { return forbidden.find(c) != std::string::npos; }, '_');
+  path_ = folder.File(fileName + ".ttf");
+  std::ofstream(path_, std::ios::binary) << MakeTestFont(family_);
+}
+
+TestFontFile::~TestFontFile() {
+  while (RemoveFontResourceExA(path_.c_str(), FR_PRIVATE, nullptr)) {
+  }
+  while (RemoveFontResourceA(path_.c_str())) {
+  }
+}
+
+bool TestFontFile::AddPrivately() { return AddFontResourceExA(path_.c_str(), FR_PRIVATE, nullptr) > 0; }
+
+namespace {
+
+struct FamilySearch {
+  const std::string& family;
+  bool found;
+};
+
+int CALLBACK FindFamily(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM search) {
+  auto& s = *reinterpret_cast<FamilySearch*>(search);
+  if (s.family == font->lfFaceName) s.found = true;
+  return 1;
+}
+
+}  // namespace
+
+bool TestFontFile::Listed() const {
+  FamilySearch search{family_, false};
+  LOGFONTA request{};
+  request.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynA(request.lfFaceName, family_.c_str(), LF_FACESIZE);
+  HDC screen = GetDC(nullptr);
+  EnumFontFamiliesExA(screen, &request, &FindFamily, reinterpret_cast<LPARAM>(&search), 0);
+  ReleaseDC(nullptr, screen);
+  return search.found;
 }
 
 }  // namespace testing_support

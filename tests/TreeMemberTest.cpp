@@ -13,6 +13,7 @@
 #include "HostObject.h"
 #include "PageCommand.h"
 #include "RegistryTranscript.h"
+#include "TestFont.h"
 #include "MemberFixture.h"
 #include "ThumbnailWord.h"
 #include "XtraMember.h"
@@ -149,6 +150,58 @@ TEST_F(TreeMemberTest, OlderStoredFormsReadWhatTheyHoldAndKeepTheDefaultsForTheR
   }
 }
 
+// One stored block of each version, its flags alternating so that two neighbours exchanged read
+// differently: what the version holds is read into its own property and written back at its own
+// place, in the block written today; what it does not hold is the default.
+TEST_F(TreeMemberTest, EachStoredVersionReadsAndRewritesEveryFieldAtItsOwnPlace) {
+  using Block = std::vector<uint8_t>;
+  // The flags' places in the block after the font; the colour is at 12.
+  const std::pair<const char*, size_t> places[] = {
+      {"ReadOnly", 0},     {"HideSelection", 1}, {"HotTrack", 2},      {"WithPictures", 3},
+      {"AutoExpand", 4},   {"ShowButtons", 5},   {"ShowLines", 6},     {"ShowRoot", 7},
+      {"Ctl3D", 16},       {"WithBorder", 17},   {"AllowDrop", 18},    {"MultiSelect", 19},
+      {"CheckBoxMode", 20}, {"Sorted", 21},      {"RightClickSelect", 22}, {"AllowDrag", 23},
+  };
+  const struct {
+    const char* name;
+    Block stored;
+    Block rewritten;
+  } cases[] = {
+      {"oldest form", {1, 0, 1, 0, 1, 0, 1, 0},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x05, 0x00, 0x00, 0x80, 1, 1, 0, 0, 0, 0, 0, 0}},
+      {"version 1", {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0, 0},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x05, 0x00, 0x00, 0x80, 1, 1, 0, 0, 0, 0, 0, 0}},
+      {"version 2", {1, 0, 1, 0, 1, 0, 1, 0, 2, 0, 0, 0},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x05, 0x00, 0x00, 0x80, 1, 1, 0, 0, 0, 0, 0, 0}},
+      {"version 3", {1, 0, 1, 0, 1, 0, 1, 0, 3, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 0, 0, 0, 0, 0}},
+      {"version 4", {1, 0, 1, 0, 1, 0, 1, 0, 4, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 0, 0, 0, 0, 0}},
+      {"version 5", {1, 0, 1, 0, 1, 0, 1, 0, 5, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1, 0, 0, 0, 0}},
+      {"version 6", {1, 0, 1, 0, 1, 0, 1, 0, 6, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1, 0, 1},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1, 0, 1, 0, 0}},
+      {"version 7", {1, 0, 1, 0, 1, 0, 1, 0, 7, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1, 0, 1, 0},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1, 0, 1, 0, 0}},
+      {"version 8", {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1, 0, 1, 0, 1},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1, 0, 1, 0, 1}},
+      {"version 9, more after it", {1, 0, 1, 0, 1, 0, 1, 0, 9, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1, 0, 1, 0, 1, 1},
+       {1, 0, 1, 0, 1, 0, 1, 0, 8, 0, 0, 0, 0x56, 0x34, 0x12, 0x00, 0, 1, 0, 1, 0, 1, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    Block data(kDefaultBytes.begin(), kDefaultBytes.begin() + kFontBlockSize);
+    data.insert(data.end(), c.stored.begin(), c.stored.end());
+    auto m = NewMember();
+    ASSERT_EQ(Load(*m, data), dx::dxrOK) << c.name;
+    for (const auto& [name, at] : places) EXPECT_EQ(Get(*m, name), c.rewritten[at] ? "1" : "0") << c.name << ": " << name;
+    const Block& r = c.rewritten;
+    EXPECT_EQ(Get(*m, "Color"), "rgb(" + std::to_string(r[12]) + ", " + std::to_string(r[13]) + ", " + std::to_string(r[14]) + ")")
+        << c.name;
+    const Block saved = SavedProps(*m);
+    EXPECT_EQ(Block(saved.begin() + std::min(saved.size(), kFontBlockSize), saved.end()), c.rewritten) << c.name;
+  }
+}
+
 TEST_F(TreeMemberTest, ShortDataIsRefusedAndTheMemberKeepsWhatItHad) {
   ASSERT_EQ(member_->SetProp("FontName", "\"Tahoma\""), dx::dxrOK);
   ASSERT_EQ(member_->SetProp("ReadOnly", "0"), dx::dxrOK);
@@ -265,6 +318,34 @@ TEST_F(TreeMemberTest, TheRegistryEntriesAreAsLastRecorded) {
   EXPECT_EQ(host::RegistryTranscript(host_->Registry()), GoldenText("TavixTreeViewRegistry.txt"));
 }
 
+// The font choices of the page's description; a choice that is not one quoted name is a failure.
+struct FontRange {
+  size_t begin = std::string::npos, end = std::string::npos;  // of the choices in the text
+  std::vector<std::string> fonts;
+};
+FontRange FontChoicesOf(const std::string& text) {
+  FontRange r;
+  const std::string mark = "#FontName: [ #format: #string, #comment: \"Name of the font\", #range: [";
+  const size_t from = text.find(mark);
+  if (from == std::string::npos) {
+    ADD_FAILURE() << "no font choices: " << text;
+    return r;
+  }
+  r.begin = from + mark.size();
+  r.end = text.find(']', r.begin);
+  const std::string range = text.substr(r.begin, r.end - r.begin);
+  for (size_t at = 0; at < range.size();) {
+    const size_t close = range.find('"', at + 1);
+    if (range[at] != '"' || close == std::string::npos || (close + 1 < range.size() && range[close + 1] != ',')) {
+      ADD_FAILURE() << "not a list of quoted names at " << at << ": " << range;
+      return r;
+    }
+    r.fonts.push_back(range.substr(at + 1, close - at - 1));
+    at = close + 2;
+  }
+  return r;
+}
+
 TEST_F(TreeMemberTest, ThePageDescribesTheStoredPropertiesWithTheInstalledFonts) {
   std::string text;
   ASSERT_EQ(host::PageDescription(*host_, kPageClass, &text), dx::dxrOK);
@@ -274,25 +355,29 @@ TEST_F(TreeMemberTest, ThePageDescribesTheStoredPropertiesWithTheInstalledFonts)
                                       "MultiSelect", "ReadOnly", "RightClickSelect", "ShowButtons", "ShowLines",
                                       "ShowRoot", "Sorted", "WithBorder", "WithPictures"}));
   // The font choices differ between machines: they are checked apart, and the rest as it stands.
-  const std::string mark = "#FontName: [ #format: #string, #comment: \"Name of the font\", #range: [";
-  const size_t from = text.find(mark);
-  ASSERT_NE(from, std::string::npos) << text;
-  const size_t begin = from + mark.size();
-  const size_t end = text.find(']', begin);
-  const std::string range = text.substr(begin, end - begin);
-  EXPECT_EQ(text.substr(0, begin) + "FONTS" + text.substr(end), GoldenText("tree-member-page.txt"));
-
-  std::vector<std::string> fonts;
-  for (size_t at = 0; at < range.size();) {
-    ASSERT_EQ(range[at], '"') << range;
-    const size_t close = range.find('"', at + 1);
-    fonts.push_back(range.substr(at + 1, close - at - 1));
-    at = close + 2;
-  }
+  const FontRange range = FontChoicesOf(text);
+  ASSERT_NE(range.end, std::string::npos);
+  EXPECT_EQ(text.substr(0, range.begin) + "FONTS" + text.substr(range.end), GoldenText("tree-member-page.txt"));
+  const std::vector<std::string>& fonts = range.fonts;
   ASSERT_GE(fonts.size(), 2u);
   EXPECT_EQ(std::find(fonts.begin(), fonts.end(), "Default"), fonts.end()) << "only installed fonts";
   for (size_t i = 1; i < fonts.size(); ++i)
     EXPECT_LT(_stricmp(fonts[i - 1].c_str(), fonts[i].c_str()), 0) << "sorted, each once: " << fonts[i];
+}
+
+// A quote in a family's name would end the choice early and break the description: such a
+// family is not offered, and the others still are.
+TEST_F(TreeMemberTest, AFontWhoseNameHoldsADoubleQuoteIsNotOffered) {
+  TempFolder temp;
+  TestFontFile quoted(temp, "Tavix\"Quote"), plain(temp, "TavixPlain");
+  ASSERT_TRUE(quoted.AddPrivately());
+  ASSERT_TRUE(plain.AddPrivately());
+  ASSERT_TRUE(quoted.Listed()) << "the system lists the name as it is";
+  std::string text;
+  ASSERT_EQ(host::PageDescription(*host_, kPageClass, &text), dx::dxrOK);
+  const std::vector<std::string> fonts = FontChoicesOf(text).fonts;
+  EXPECT_TRUE(std::find(fonts.begin(), fonts.end(), plain.Family()) != fonts.end()) << plain.Family();
+  for (const std::string& font : fonts) EXPECT_EQ(font.find('"'), std::string::npos) << font;
 }
 
 }  // namespace

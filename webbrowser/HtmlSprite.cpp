@@ -140,8 +140,8 @@ void TTavixHTMLSprite::CallFunction(int32_t symbol, dx::IDXArgList* args, dx::ID
 }
 
 void TTavixHTMLSprite::SetHint(dx::IDXArgList* args, dx::IDXValue*) {
-  const std::vector<std::string> items = ParseHintList(args->Item(0)->GetString(), kFrameButtonCount);
-  for (size_t i = 0; i < items.size(); ++i) FFrame->SetHint(static_cast<FrameButton>(i), items[i]);
+  ForEachHint(args->Item(0)->GetString(), kFrameButtonCount,
+              [this](size_t place, const std::string& hint) { FFrame->SetHint(static_cast<FrameButton>(place), hint); });
 }
 
 void TTavixHTMLSprite::SetImages(dx::IDXArgList* args, dx::IDXValue* result) {
