@@ -214,13 +214,16 @@ struct Figures {
   double serviceCalls = 0;
 };
 
-// Nanoseconds, allocations and service calls per run of body: the best time of three rounds.
+// Rounds of each measure: the best is taken, so that a machine shared with other work reads steady.
+constexpr int kRounds = 5;
+
+// Nanoseconds, allocations and service calls per run of body: the best time of kRounds rounds.
 template <class Body>
 Figures Measure(int count, Body body) {
   LARGE_INTEGER frequency, start, end;
   QueryPerformanceFrequency(&frequency);
   Figures best;
-  for (int round = 0; round < 3; ++round) {
+  for (int round = 0; round < kRounds; ++round) {
     const long calls = gServiceCalls, allocations = gAllocations;
     QueryPerformanceCounter(&start);
     for (int i = 0; i < count; ++i) body();
@@ -453,7 +456,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "call_path_bench: CALLS must be a positive number\n");
     return 2;
   }
-  std::printf("%d calls each, best of 3 rounds\n", count);
+  std::printf("%d calls each, best of %d rounds\n", count, kRounds);
   std::printf("%-44s %9s %8s %9s %7s\n", "call", "ns/call", "allocs", "services", "floor x");
   int status = RunInfo(count);
   status |= RunTree(count);
