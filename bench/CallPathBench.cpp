@@ -1,6 +1,7 @@
 // What a Lingo call costs on the framework's path, against a direct entry that makes only the
-// value calls the work needs: a TavixInfo method, a tree sprite method and a browser member
-// property, each through the real host entry (the scripting Call, the sprite actor's
+// value calls the work needs and does the work itself (the tree's node lookup in the plug-in's
+// own tree model, the member's property row): a TavixInfo method, a tree sprite method and a
+// browser member property, each through the real host entry (the scripting Call, the sprite actor's
 // CallFunction, the member's GetProp) with host values as the host makes them. The value service
 // is a cheap one (integers in the value, strings in reused slots) so that the framework's own
 // cost shows; every call into it counts, and the plug-ins' heap allocations are counted at their
@@ -19,6 +20,7 @@
 #include "ImportPatch.h"
 #include "ScriptSession.h"
 #include "StandInHost.h"
+#include "Tree.h"
 
 namespace {
 
@@ -212,13 +214,16 @@ struct Figures {
   double serviceCalls = 0;
 };
 
-// Nanoseconds, allocations and service calls per run of body: the best time of three rounds.
+// Rounds of each measure: the best is taken, so that a machine shared with other work reads steady.
+constexpr int kRounds = 5;
+
+// Nanoseconds, allocations and service calls per run of body: the best time of kRounds rounds.
 template <class Body>
 Figures Measure(int count, Body body) {
   LARGE_INTEGER frequency, start, end;
   QueryPerformanceFrequency(&frequency);
   Figures best;
-  for (int round = 0; round < 3; ++round) {
+  for (int round = 0; round < kRounds; ++round) {
     const long calls = gServiceCalls, allocations = gAllocations;
     QueryPerformanceCounter(&start);
     for (int i = 0; i < count; ++i) body();
@@ -238,26 +243,30 @@ void PrintRow(const char* what, const Figures& f, double floor) {
 }
 
 // The floor: an entry the host calls through an interface, as it calls the plug-ins', that makes
-// only the value calls its work needs and does that work.
+// only the value calls its work needs and does that work. It reaches the value service through an
+// interface pointer, as a plug-in must (the service is the host's, in another module), so that
+// no value call is resolved or inlined at compile time.
 struct DirectEntry {
   virtual HRESULT __stdcall Call(int32_t argCount, HostValue* args, HostValue* result) = 0;
 };
 template <class Work>
 class DirectEntryOf final : public DirectEntry {
  public:
-  explicit DirectEntryOf(Work work) : work_(work) {}
+  DirectEntryOf(dx::IMoaMmValue* values, Work work) : values_(values), work_(work) {}
   HRESULT __stdcall Call(int32_t argCount, HostValue* args, HostValue* result) override {
-    return work_(argCount, args, result);
+    return work_(*values_, argCount, args, result);
   }
 
  private:
+  dx::IMoaMmValue* volatile values_;
   Work work_;
 };
 
 // Figures of the direct entry run with args and result, called through the interface.
 template <class Work>
-Figures MeasureDirect(int count, std::vector<HostValue>& args, HostValue* result, Work work) {
-  DirectEntryOf<Work> entry(work);
+Figures MeasureDirect(int count, dx::IMoaMmValue* values, std::vector<HostValue>& args, HostValue* result,
+                      Work work) {
+  DirectEntryOf<Work> entry(values, work);
   DirectEntry* volatile through = &entry;  // not resolved at compile time: a real call each time
   return Measure(count, [&] {
     *result = HostValue{};
@@ -307,8 +316,8 @@ int RunInfo(int count) {
   answer = info.values.TextOf(call.result);
   // The method's own work as it does it: the text read, cut after the last delimiter.
   std::vector<HostValue> directArgs(args, args + 2);
-  const Figures direct = MeasureDirect(count, directArgs, &call.result, [&](int32_t n, HostValue* a, HostValue* out) -> HRESULT {
-    dx::IMoaMmValue& v = info.values;
+  const Figures direct = MeasureDirect(count, &info.values, directArgs, &call.result,
+                                      [&](dx::IMoaMmValue& v, int32_t n, HostValue* a, HostValue* out) -> HRESULT {
     int32_t type = 0, length = 0;
     if (n < 2) return dx::dxrFuncNotHandled;
     v.ValueType(&a[1], &type);
@@ -337,13 +346,15 @@ struct SpriteCall {
   }
 };
 
-// The node index a direct entry reads from its first Lingo argument; -1 for none of size nodes.
-int32_t NodeIndexArgument(dx::IMoaMmValue& v, int32_t argCount, const HostValue* args, size_t size) {
+// The node a direct entry's first Lingo argument names by index in model, the tree model the
+// plug-in keeps (the same display-order index): null for none.
+tavix::Node* NodeArgument(dx::IMoaMmValue& v, int32_t argCount, const HostValue* args, tavix::Tree& model) {
   int32_t type = 0, index = 0;
-  if (argCount < 2) return -1;
+  if (argCount < 2) return nullptr;
   v.ValueType(&args[1], &type);
+  if (type != dx::hvInteger) return nullptr;
   v.ValueToInteger(&args[1], &index);
-  return type == dx::hvInteger && index >= 0 && static_cast<size_t>(index) < size ? index : -1;
+  return model.NodeByIndex(index);
 }
 
 int RunTree(int count) {
@@ -358,21 +369,24 @@ int RunTree(int count) {
   }
   auto actor = dx::ComPtr<dx::IXtraSpriteActor>::Adopt(static_cast<dx::IXtraSpriteActor*>(made));
   const HostValue self{host::hvSpriteRef, 1};
-  std::vector<std::string> texts;
+  // The sprite's nodes, and the same nodes in a model of the direct entries' own.
+  tavix::Tree model;
   SpriteCall add{actor.Get(), tree.h.Values().Symbol("AddNode"), {self, HostValue{dx::hvInteger, 0xFFFFFFFF}, {}}};
   for (int i = 0; i < 10; ++i) {
-    texts.push_back("Node " + std::to_string(i));
-    add.args[2] = tree.values.NewString(texts.back());
+    const std::string text = "Node " + std::to_string(i);
+    add.args[2] = tree.values.NewString(text);
     add.Run();
+    model.AddChild(nullptr, text);
   }
   HeapCount heap(GetModuleHandleA("TavixTreeView.x32"));
   SpriteCall get{actor.Get(), tree.h.Values().Symbol("GetNodeTextAt"), {self, HostValue{dx::hvInteger, 3}}};
   const Figures framework = Measure(count, [&] { get.Run(); });
   const std::string answer = tree.values.TextOf(get.result);
-  const Figures direct = MeasureDirect(count, get.args, &get.result, [&](int32_t n, HostValue* a, HostValue* out) -> HRESULT {
-    const int32_t index = NodeIndexArgument(tree.values, n, a, texts.size());
-    if (index < 0) return dx::dxrFuncNotHandled;
-    tree.values.StringToValue(texts[static_cast<size_t>(index)].c_str(), out);
+  const Figures direct = MeasureDirect(count, &tree.values, get.args, &get.result,
+                                      [&](dx::IMoaMmValue& v, int32_t n, HostValue* a, HostValue* out) -> HRESULT {
+    const tavix::Node* node = NodeArgument(v, n, a, model);
+    if (!node) return dx::dxrFuncNotHandled;
+    v.StringToValue(node->Text().c_str(), out);
     return 0;
   });
   PrintRow(("GetNodeTextAt(3) = \"" + answer + "\", typed").c_str(), framework, direct.ns);
@@ -382,10 +396,10 @@ int RunTree(int count) {
   SpriteCall level{actor.Get(), tree.h.Values().Symbol("GetNodeLevel"), {self, HostValue{dx::hvInteger, 3}}};
   const Figures generic = Measure(count, [&] { level.Run(); });
   const std::string levelText = std::to_string(static_cast<int32_t>(level.result.word1));
-  const std::vector<int32_t> levels(texts.size(), 0);
-  const Figures levelDirect = MeasureDirect(count, level.args, &level.result, [&](int32_t n, HostValue* a, HostValue* out) -> HRESULT {
-    const int32_t index = NodeIndexArgument(tree.values, n, a, levels.size());
-    tree.values.IntegerToValue(index < 0 ? -1 : levels[static_cast<size_t>(index)], out);
+  const Figures levelDirect = MeasureDirect(count, &tree.values, level.args, &level.result,
+                                           [&](dx::IMoaMmValue& v, int32_t n, HostValue* a, HostValue* out) -> HRESULT {
+    const tavix::Node* node = NodeArgument(v, n, a, model);
+    v.IntegerToValue(node ? model.Level(node) : -1, out);
     return 0;
   });
   PrintRow(("GetNodeLevel(3) = " + levelText + ", generic").c_str(), generic, levelDirect.ns);
@@ -412,11 +426,21 @@ int RunBrowser(int count) {
     asset->GetProp(symbol, &out);
   });
   const int32_t answer = static_cast<int32_t>(out.word1);
-  const bool visible = true;
+  // The member's work: the property's row found by its symbol, its flag read.
+  struct Row {
+    int32_t symbol;
+    const bool* flag;
+  };
+  const bool visible = true, addressBar = true, statusBar = true;
+  const Row rows[] = {{symbol, &visible},
+                      {browser.h.Values().Symbol("AddressBarVisible"), &addressBar},
+                      {browser.h.Values().Symbol("StatusBarVisible"), &statusBar}};
   std::vector<HostValue> none;
-  const Figures direct = MeasureDirect(count, none, &out, [&](int32_t, HostValue*, HostValue* result) -> HRESULT {
-    browser.values.IntegerToValue(visible ? 1 : 0, result);
-    return 0;
+  const Figures direct = MeasureDirect(count, &browser.values, none, &out,
+                                      [&](dx::IMoaMmValue& v, int32_t, HostValue*, HostValue* result) -> HRESULT {
+    for (const Row& row : rows)
+      if (row.symbol == symbol) return v.IntegerToValue(*row.flag ? 1 : 0, result);
+    return dx::dxrPropNotHandled;
   });
   PrintRow(("member ToolBarVisible = " + std::to_string(answer) + ", generic").c_str(), framework, direct.ns);
   PrintRow("member ToolBarVisible, direct entry", direct, direct.ns);
@@ -432,7 +456,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "call_path_bench: CALLS must be a positive number\n");
     return 2;
   }
-  std::printf("%d calls each, best of 3 rounds\n", count);
+  std::printf("%d calls each, best of %d rounds\n", count, kRounds);
   std::printf("%-44s %9s %8s %9s %7s\n", "call", "ns/call", "allocs", "services", "floor x");
   int status = RunInfo(count);
   status |= RunTree(count);

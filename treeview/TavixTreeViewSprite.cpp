@@ -31,6 +31,8 @@ TavixTreeViewSprite::TavixTreeViewSprite() {
   treeProc_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(tree_->Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TreeProc)));
   frameHold_.Hold(*this, tree_->Frame());
+  // GetNodeTextAt, the movies' most frequent read, bound with its signature.
+  TypedMethods.Bind(TreeSymbolValue(tsGetNodeTextAt), DXTyped<&TavixTreeViewSprite::NodeTextAt>(1));
   tree_->events.editBox = [this](HWND box) { editHold_.Hold(*this, box); };
   tree_->dragAutomatic = true;
   if (TavixTreeView* member = Member()) ApplyToView(member->Settings, NodeFontOf(member->Font), false);
@@ -148,11 +150,6 @@ void TavixTreeViewSprite::CallFunction(int32_t symbol, IDXArgList* args, IDXValu
 const std::string* TavixTreeViewSprite::NodeTextAt(TavixTreeViewSprite& self, int32_t index) {
   const Node* node = self.tree_->NodeByIndex(index);
   return node ? &node->Text() : nullptr;
-}
-
-const DXTypedMethod* TavixTreeViewSprite::TypedFunction(int32_t symbol) {
-  static constexpr DXTypedMethod kNodeTextAt = DXTyped<&TavixTreeViewSprite::NodeTextAt>(1);
-  return TreeSymbolOf(symbol) == tsGetNodeTextAt ? &kNodeTextAt : nullptr;
 }
 
 void TavixTreeViewSprite::ForwardRelease(UINT message) {

@@ -30,8 +30,6 @@ class TavixTreeViewSprite : public dx::TDXSprite {
   void GetProp(int32_t symbol, dx::IDXValue* value, bool& handled) override;
   void SetProp(int32_t symbol, dx::IDXValue* value, bool& handled) override;
   void CallFunction(int32_t symbol, dx::IDXArgList* args, dx::IDXValue* result, bool& handled) override;
-  // GetNodeTextAt, the movies' most frequent read, bound with its signature.
-  const dx::DXTypedMethod* TypedFunction(int32_t symbol) override;
   void Notify(int32_t code, int32_t refCon) override;
   // Keeps the container over the sprite; draws nothing (the stage shows the tree's window).
   void Draw(HDC dc, const RECT& rect) override;

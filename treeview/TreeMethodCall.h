@@ -13,13 +13,17 @@ namespace tavix {
 class MethodCall {
  public:
   MethodCall(TreeMethodContext& context, dx::IDXArgList* args, dx::IDXValue* result)
-      : context_(context), args_(args), ownArgs_(dx::DXOwnObject<dx::TDXArgList>(args)), result_(result) {}
+      : context_(context),
+        args_(args),
+        ownArgs_(dx::DXOwnObject<dx::TDXArgList>(args)),
+        result_(result),
+        ownResult_(dx::DXOwnObject<dx::TDXValue>(result)) {}
 
   TBTreeView& View() const { return context_.view; }
   Tree& Nodes() const { return context_.view.Nodes(); }
   TreeImageSource* Images() const { return context_.images; }
 
-  int32_t Count() const { return args_ ? args_->Count() : 0; }
+  int32_t Count() const { return ownArgs_ ? ownArgs_->Count() : args_ ? args_->Count() : 0; }
   bool Has(int32_t i) const { return i < Count(); }
   // Argument I (from 0) by the getter of one kind; past the end a void value answers.
   dx::ComPtr<dx::IDXValue> Arg(int32_t i) const;
@@ -30,8 +34,15 @@ class MethodCall {
   // An integer names the node at that index, a string the node at that path; null otherwise.
   Node* NodeArg(int32_t i) const;
 
-  void Answer(bool value) const { result_->SetBoolean(value); }
-  void Answer(int32_t value) const { result_->SetInteger(value); }
+  // The framework's own result (the host call's) is set in place.
+  void Answer(bool value) const {
+    if (ownResult_) ownResult_->SetBoolean(value);
+    else result_->SetBoolean(value);
+  }
+  void Answer(int32_t value) const {
+    if (ownResult_) ownResult_->SetInteger(value);
+    else result_->SetInteger(value);
+  }
   void Answer(const std::string& value) const { result_->SetString(value); }
 
  private:
@@ -51,6 +62,7 @@ class MethodCall {
   dx::IDXArgList* args_;
   dx::TDXArgList* ownArgs_;
   dx::IDXValue* result_;
+  dx::TDXValue* ownResult_;
 };
 
 inline dx::TDXValueKind MethodCall::Kind(int32_t i) const {

@@ -11,11 +11,14 @@ const TreeSymbol kEventSymbols[] = {tsNodeSelected, tsNodeExpanded, tsNodeCollap
                                     tsMouseUp,      tsStartDrag,    tsEndDrag,       tsDblClick,
                                     tsCheckChange,  tsNodeEdited,   tsNodeExpanding, tsNodeCollapsing};
 
-// The method of each symbol of the vocabulary; -1 for its properties and events.
-struct MethodOfSymbol {
-  int method[tsCount];
-  MethodOfSymbol() {
-    for (int i = 0; i < tsCount; ++i) method[i] = FindTreeMethod(kTreeSymbolNames[i]);
+// The host symbol of each method, by the method's number (0 for none).
+struct MethodSymbols {
+  int32_t symbol[kTreeMethodCount] = {};
+  MethodSymbols() {
+    for (int i = 0; i < tsCount; ++i) {
+      const int method = FindTreeMethod(kTreeSymbolNames[i]);
+      if (method >= 0) symbol[method] = TreeSymbolValue(static_cast<TreeSymbol>(i));
+    }
   }
 };
 
@@ -38,13 +41,10 @@ TreeImageSource::Found MovieMemberImages::WithMemberImage(dx::IDXValue* member, 
 }
 
 TreeSpriteScripting::TreeSpriteScripting(dx::TDXSprite& sprite, TBTreeView& view, const bool& rightClickSelect)
-    : sprite_(sprite), view_(view), rightClickSelect_(rightClickSelect), images_(sprite), context_{view, &images_}, events_(view, *this) {}
-
-bool TreeSpriteScripting::CallFunction(int32_t symbol, dx::IDXArgList* args, dx::IDXValue* result) {
-  static const MethodOfSymbol methods;
-  const TreeSymbol name = TreeSymbolOf(symbol);
-  if (name == tsCount || methods.method[name] < 0) return false;
-  return CallTreeMethod(context_, methods.method[name], args, result);
+    : sprite_(sprite), view_(view), rightClickSelect_(rightClickSelect), images_(sprite), context_{view, &images_},
+      events_(view, *this) {
+  const MethodSymbols methods;
+  methods_.Assign(methods.symbol, kTreeMethodCount);
 }
 
 dx::ComPtr<dx::IDXValue> TreeSpriteScripting::Raise(TreeEvent event, dx::IDXArgList* args) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "DXSprite.h"
+#include "DXSymbolIndex.h"
 #include "TreeEvents.h"
 #include "TreeMethods.h"
 
@@ -31,7 +32,11 @@ class TreeSpriteScripting : private TreeEventSink {
 
   // The sprite's CallFunction: false when the symbol is none of the 48 methods or the method
   // did not handle the call.
-  bool CallFunction(int32_t symbol, dx::IDXArgList* args, dx::IDXValue* result);
+  // Inline: every Lingo call of the sprite passes here.
+  bool CallFunction(int32_t symbol, dx::IDXArgList* args, dx::IDXValue* result) {
+    const int method = methods_.Find(symbol, -1);
+    return method >= 0 && CallTreeMethod(context_, method, args, result);
+  }
   TreeSpriteEvents& Events() { return events_; }
 
  private:
@@ -41,6 +46,8 @@ class TreeSpriteScripting : private TreeEventSink {
   bool RightClickSelect() override { return rightClickSelect_; }
   dx::ComPtr<dx::IDXValue> Raise(TreeEvent event, dx::IDXArgList* args) override;
 
+  // The method of each host symbol, made with the sprite (the host's symbols are made before).
+  dx::DXSymbolIndex methods_;
   dx::TDXSprite& sprite_;
   TBTreeView& view_;
   const bool& rightClickSelect_;

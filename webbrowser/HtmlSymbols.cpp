@@ -2,9 +2,9 @@
 
 namespace tavix {
 
-namespace {
+HtmlSymbols gHtmlSymbols;
 
-HtmlSymbols gSymbols;
+namespace {
 
 constexpr struct {
   const char* name;
@@ -33,10 +33,8 @@ constexpr struct {
 
 }  // namespace
 
-const HtmlSymbols& Symbols() { return gSymbols; }
-
 void MakeHtmlSymbols(dx::IDXSymbolManager& manager) {
-  for (const auto& row : kSymbolNames) gSymbols.*row.symbol = manager.StringToSymbol(row.name);
+  for (const auto& row : kSymbolNames) gHtmlSymbols.*row.symbol = manager.StringToSymbol(row.name);
 }
 
 }  // namespace tavix

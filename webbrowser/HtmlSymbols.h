@@ -14,7 +14,9 @@ struct HtmlSymbols {
           SaveAs = 0, Save = 0, RightClickAllowed = 0, PageChanging = 0;
 };
 
-const HtmlSymbols& Symbols();
+// Written only by MakeHtmlSymbols; read through Symbols, inline since every property call reads it.
+extern HtmlSymbols gHtmlSymbols;
+inline const HtmlSymbols& Symbols() { return gHtmlSymbols; }
 // Makes the nineteen symbols, in the order the host first sees them.
 void MakeHtmlSymbols(dx::IDXSymbolManager& manager);
 

@@ -4,10 +4,9 @@
 
 namespace dx {
 
-int32_t DXHostArgs::Integer(int32_t i) const {
+int32_t DXHostArgs::OtherInteger(int32_t i, int32_t type) const {
   int32_t n = 0;
-  switch (TypeOf(i)) {
-    case hvInteger: values_->ValueToInteger(&args_[i], &n); break;
+  switch (type) {
     case hvSymbol: values_->ValueToSymbol(&args_[i], &n); break;
     case hvFloat: {
       double x = 0;
@@ -30,20 +29,6 @@ std::string DXHostArgs::String(int32_t i) const {
   // The host writes the terminator into the string's own closing zero.
   values_->ValueToString(&args_[i], &text[0], length + 1);
   return text;
-}
-
-bool DXStoreResult(IMoaMmValue* values, HostValue* out, int32_t value) {
-  if (values && out) values->IntegerToValue(value, out);
-  return true;
-}
-
-bool DXStoreResult(IMoaMmValue* values, HostValue* out, bool value) {
-  return DXStoreResult(values, out, static_cast<int32_t>(value ? 1 : 0));
-}
-
-bool DXStoreResult(IMoaMmValue* values, HostValue* out, const std::string& value) {
-  if (values && out) values->StringToValue(value.c_str(), out);
-  return true;
 }
 
 }  // namespace dx

@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "DXInt.h"
 
@@ -26,7 +27,14 @@ class DXHostArgs {
 
   IMoaMmValue* Values() const { return values_; }
   int32_t Count() const { return count_; }
-  int32_t Integer(int32_t i) const;
+  // Inline for an integer, the commonest argument.
+  int32_t Integer(int32_t i) const {
+    const int32_t type = TypeOf(i);
+    if (type != hvInteger) return OtherInteger(i, type);
+    int32_t n = 0;
+    values_->ValueToInteger(&args_[i], &n);
+    return n;
+  }
   bool Boolean(int32_t i) const { return Integer(i) != 0; }
   std::string String(int32_t i) const;
 
@@ -37,6 +45,8 @@ class DXHostArgs {
     if (values_ && i >= 0 && i < count_) values_->ValueType(&args_[i], &type);
     return type;
   }
+  // The integer of argument i of another type: a symbol's number, a float cut, else 0.
+  int32_t OtherInteger(int32_t i, int32_t type) const;
 
   IMoaMmValue* values_;
   const HostValue* args_;
@@ -44,9 +54,17 @@ class DXHostArgs {
 };
 
 // A result into the host's value; false (nothing written) for an empty optional: not handled.
-bool DXStoreResult(IMoaMmValue* values, HostValue* out, int32_t value);
-bool DXStoreResult(IMoaMmValue* values, HostValue* out, bool value);
-bool DXStoreResult(IMoaMmValue* values, HostValue* out, const std::string& value);
+inline bool DXStoreResult(IMoaMmValue* values, HostValue* out, int32_t value) {
+  if (values && out) values->IntegerToValue(value, out);
+  return true;
+}
+inline bool DXStoreResult(IMoaMmValue* values, HostValue* out, bool value) {
+  return DXStoreResult(values, out, static_cast<int32_t>(value ? 1 : 0));
+}
+inline bool DXStoreResult(IMoaMmValue* values, HostValue* out, const std::string& value) {
+  if (values && out) values->StringToValue(value.c_str(), out);
+  return true;
+}
 template <class T>
 bool DXStoreResult(IMoaMmValue* values, HostValue* out, const std::optional<T>& value) {
   return value && DXStoreResult(values, out, *value);
@@ -61,6 +79,28 @@ struct DXTypedMethod {
   bool (*invoke)(TDXClass& self, const DXHostArgs& args, HostValue* result);
   // Fewer Lingo arguments than this and the call is not handled.
   int32_t required;
+};
+
+// The methods an object binds with their signatures, by the host symbol that names each: a few,
+// searched in the order bound, inline on every call (a class without any pays one comparison).
+class DXTypedMethods {
+ public:
+  // A symbol of 0 (none made) is never bound; a symbol bound twice keeps its first method.
+  void Bind(int32_t symbol, const DXTypedMethod& method) {
+    if (symbol != 0 && !Find(symbol)) entries_.push_back(Entry{symbol, method});
+  }
+  const DXTypedMethod* Find(int32_t symbol) const {
+    for (const Entry& entry : entries_)
+      if (entry.symbol == symbol) return &entry.method;
+    return nullptr;
+  }
+
+ private:
+  struct Entry {
+    int32_t symbol;
+    DXTypedMethod method;
+  };
+  std::vector<Entry> entries_;
 };
 
 template <class T>

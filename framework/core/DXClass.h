@@ -81,7 +81,8 @@ class DXHostInterface : public Interface {
   TDXClass* Owner() const { return owner_; }
 
   // Runs the owner's Method with args; failure when it throws or the object is ending. A method
-  // without a result gives dxrOK.
+  // without a result gives dxrOK. The boundary rule (DXGuard.h) is written out here, with no
+  // lambda between, so that a host call is one frame.
   template <auto Method, class Failure, class... Args>
   auto Forward(Failure failure, Args... args) noexcept {
     using Traits = DXMethodTraits<decltype(Method)>;
@@ -89,15 +90,17 @@ class DXHostInterface : public Interface {
     using R = std::conditional_t<std::is_void_v<typename Traits::Result>, HRESULT, typename Traits::Result>;
     DXCallScope scope(owner_);
     if (!scope.Open()) return static_cast<R>(failure);
-    return GuardedValue<R>(static_cast<R>(failure), [&]() -> R {
+    try {
       auto* self = static_cast<Owner*>(owner_);
       if constexpr (std::is_void_v<typename Traits::Result>) {
         (self->*Method)(args...);
-        return dxrOK;
+        return static_cast<R>(dxrOK);
       } else {
         return (self->*Method)(args...);
       }
-    });
+    } catch (...) {
+      return static_cast<R>(failure);
+    }
   }
 
  private:

@@ -69,7 +69,10 @@ T* DXObjectFrom(IUnknown* source) {
 template <class T, class I>
 T* DXOwnObject(I* source) {
   static_assert(std::is_final_v<T>, "only a final class is known from the dynamic type");
-  return source && typeid(*source) == typeid(T) ? static_cast<T*>(source) : nullptr;
+  if (!source) return nullptr;
+  // Within one module the type's information is one object: the address answers at once.
+  const std::type_info& type = typeid(*source);
+  return &type == &typeid(T) || type == typeid(T) ? static_cast<T*>(source) : nullptr;
 }
 
 }  // namespace dx

@@ -107,10 +107,7 @@ int32_t TDXAsset::QueryPropsValue() { return 0; }
 bool TDXAsset::FreeMedia() { return true; }
 bool TDXAsset::FreeProps() { return true; }
 void TDXAsset::Notify(int32_t, int32_t, bool&) {}
-void TDXAsset::GetProp(int32_t, IDXValue*, bool&) {}
-void TDXAsset::SetProp(int32_t, IDXValue*, bool&) {}
 void TDXAsset::CallFunction(int32_t, IDXArgList*, IDXValue*, bool&) {}
-const DXTypedMethod* TDXAsset::TypedFunction(int32_t) { return nullptr; }
 void TDXAsset::ActionB() {}
 void TDXAsset::ActionA() {}
 void TDXAsset::QueryB(bool, bool&, bool&) {}
@@ -176,21 +173,6 @@ void TDXAsset::SetHeight(int32_t height) {
 
 // Host operations. The adapter gives each its failure status when it raises.
 
-HRESULT TDXAsset::HostGetProp(int32_t symbol, HostValue* out) {
-  IMoaMmValue* values = ValueService();
-  if (!values) return dxrPropNotHandled;
-  Value().Clear();
-  bool handled = false;
-  if (const DXPublishedMethod* method = DXPublishedFor(*this, values, symbol, DXPublishedUse::Get)) {
-    handled = true;
-    method->invoke(this, nullptr, ValueInterface(), handled);
-  }
-  if (!handled) GetProp(symbol, ValueInterface(), handled);
-  if (!handled) return dxrPropNotHandled;
-  Value().StoreToHost(values, out);
-  return dxrOK;
-}
-
 HRESULT TDXAsset::HostSetProp(int32_t symbol, const HostValue* value) {
   IMoaMmValue* values = ValueService();
   if (!values) return dxrPropNotHandled;
@@ -220,7 +202,7 @@ HRESULT TDXAsset::HostCallFunction(int32_t symbol, int32_t argCount, HostValue* 
                             [](TDXClass& self, int32_t s, IDXArgList* list, IDXValue* value, bool& handled) {
                               static_cast<TDXAsset&>(self).CallFunction(s, list, value, handled);
                             },
-                            TypedFunction(symbol));
+                            TypedMethods.Find(symbol));
 }
 
 HRESULT TDXAsset::SetCallback(IMoaMmAssetCallback* callback) {

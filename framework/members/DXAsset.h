@@ -8,8 +8,10 @@
 #include "DXClass.h"
 #include "DXLiveLink.h"
 #include "DXOptional.h"
+#include "DXPublishedSymbols.h"
 #include "DXStream.h"
 #include "DXTypedMethod.h"
+#include "DXValue.h"
 
 namespace dx {
 
@@ -48,13 +50,11 @@ class TDXAsset : public TDXClass {
   virtual bool FreeProps();
   // Handled comes in False; an override that answers sets it.
   virtual void Notify(int32_t code, int32_t refCon, bool& handled);
-  virtual void GetProp(int32_t symbol, IDXValue* value, bool& handled);
-  virtual void SetProp(int32_t symbol, IDXValue* value, bool& handled);
+  // Inline: an override that asks its base first costs nothing for it.
+  virtual void GetProp(int32_t, IDXValue*, bool&) {}
+  virtual void SetProp(int32_t, IDXValue*, bool&) {}
   // Args are the Lingo arguments without the member, from 0.
   virtual void CallFunction(int32_t symbol, IDXArgList* args, IDXValue* result, bool& handled);
-  // The class's method bound with its signature for symbol, which then takes the call instead
-  // of CallFunction; null (the default) for none.
-  virtual const DXTypedMethod* TypedFunction(int32_t symbol);
   virtual void ActionB();
   virtual void ActionA();
   virtual void QueryB(bool flag, bool& a, bool& b);
@@ -79,6 +79,7 @@ class TDXAsset : public TDXClass {
   const DXLinkTarget& LiveSprites() const { return liveSprites_; }
 
   // What the host-facing operations run (IXtraAsset, in slot order).
+  // Inline (below): the body of every Lingo property read.
   HRESULT HostGetProp(int32_t symbol, HostValue* out);
   HRESULT HostSetProp(int32_t symbol, const HostValue* value);
   HRESULT HostCallFunction(int32_t symbol, int32_t argCount, HostValue* args, HostValue* result);
@@ -118,6 +119,9 @@ class TDXAsset : public TDXClass {
   int32_t Width = 0;
   int32_t Height = 0;
   int32_t CallDepth = 0;  // host function calls nested on this member now
+  // The class's methods bound with their signatures (bound by its constructor): a symbol bound
+  // here takes the call instead of CallFunction.
+  DXTypedMethods TypedMethods;
 
  protected:
   void* FindInterface(const GUID& iid) override;
@@ -215,5 +219,20 @@ class TDXAsset : public TDXClass {
   Authoring authoring_{this};
   DXLinkTarget liveSprites_;
 };
+
+[[gnu::always_inline]] inline HRESULT TDXAsset::HostGetProp(int32_t symbol, HostValue* out) {
+  IMoaMmValue* values = ValueService();
+  if (!values) return dxrPropNotHandled;
+  Value().Clear();
+  bool handled = false;
+  if (const DXPublishedMethod* method = DXPublishedFor(*this, values, symbol, DXPublishedUse::Get)) {
+    handled = true;
+    method->invoke(this, nullptr, ValueInterface(), handled);
+  }
+  if (!handled) GetProp(symbol, ValueInterface(), handled);
+  if (!handled) return dxrPropNotHandled;
+  Value().StoreToHost(values, out);
+  return dxrOK;
+}
 
 }  // namespace dx

@@ -69,7 +69,6 @@ bool TDXSprite::HasOption1() { return option1_; }
 void TDXSprite::GetProp(int32_t, IDXValue*, bool&) {}
 void TDXSprite::SetProp(int32_t, IDXValue*, bool&) {}
 void TDXSprite::CallFunction(int32_t, IDXArgList*, IDXValue*, bool&) {}
-const DXTypedMethod* TDXSprite::TypedFunction(int32_t) { return nullptr; }
 void TDXSprite::Notify(int32_t, int32_t) {}
 void TDXSprite::Draw(HDC, const RECT&) {}
 void TDXSprite::WindowChanged(HWND) {}
@@ -134,17 +133,6 @@ HRESULT TDXSprite::HostSetProp(int32_t symbol, const HostValue* value) {
   Value().Clear();
   Value().LoadFromHost(values, value);
   return DispatchProperty(DXPublishedUse::Set, symbol, values, &TDXSprite::SetProp) ? dxrOK : dxrPropNotHandled;
-}
-
-HRESULT TDXSprite::HostCallFunction(int32_t symbol, int32_t argCount, HostValue* args, HostValue* result) {
-  IMoaMmValue* values = ValueService();
-  // The host's own call always carries the sprite as its first argument.
-  if (!values || argCount < 1 || !args) return dxrFuncNotHandled;
-  return DXHostFunctionCall(*this, CallDepth, values, symbol, argCount, args, result,
-                            [](TDXClass& self, int32_t s, IDXArgList* list, IDXValue* value, bool& handled) {
-                              static_cast<TDXSprite&>(self).CallFunction(s, list, value, handled);
-                            },
-                            TypedFunction(symbol));
 }
 
 HRESULT TDXSprite::SetCallback(IMoaMmSpriteCallback* callback) {

@@ -10,6 +10,7 @@
 
 #include "DXAsset.h"
 #include "DXClassTable.h"
+#include "DXFunctionCall.h"
 #include "DXLiveLink.h"
 #include "DXOptional.h"
 #include "DXPublishedSymbols.h"
@@ -45,6 +46,9 @@ class TDXSprite : public TDXClass, protected DXStageContainer::Client {
   int32_t CallDepth = 0;
   // A begin-sprite event passed the gate: property and image requests are served from then on.
   bool Begun = false;
+  // The class's methods bound with their signatures (bound by its constructor): a symbol bound
+  // here takes the call instead of CallFunction.
+  DXTypedMethods TypedMethods;
 
   // What an offscreen sprite draws into: made at the first image request of a size, kept while
   // the size stays.
@@ -63,9 +67,6 @@ class TDXSprite : public TDXClass, protected DXStageContainer::Client {
   virtual void SetProp(int32_t symbol, IDXValue* value, bool& handled);
   // Args holds the Lingo arguments after the sprite itself.
   virtual void CallFunction(int32_t symbol, IDXArgList* args, IDXValue* result, bool& handled);
-  // The class's method bound with its signature for symbol, which then takes the call instead
-  // of CallFunction; null (the default) for none.
-  virtual const DXTypedMethod* TypedFunction(int32_t symbol);
   virtual void Notify(int32_t code, int32_t refCon);
   // Rect is the sprite rectangle when drawing onto the stage, (0, 0, Width, Height) offscreen.
   virtual void Draw(HDC dc, const RECT& rect);
@@ -101,6 +102,7 @@ class TDXSprite : public TDXClass, protected DXStageContainer::Client {
   // The host's calls, through the sprite-actor interface.
   HRESULT HostGetProp(int32_t symbol, HostValue* out);
   HRESULT HostSetProp(int32_t symbol, const HostValue* value);
+  // Inline (below): the body of every Lingo call of a sprite.
   HRESULT HostCallFunction(int32_t symbol, int32_t argCount, HostValue* args, HostValue* result);
   HRESULT SetCallback(IMoaMmSpriteCallback* callback);
   HRESULT HostNotify(int32_t code, int32_t refCon);
@@ -169,5 +171,16 @@ class TDXSprite : public TDXClass, protected DXStageContainer::Client {
   DXOptionalInterface optional_{this};
   Actor actor_{this};
 };
+
+inline HRESULT TDXSprite::HostCallFunction(int32_t symbol, int32_t argCount, HostValue* args, HostValue* result) {
+  IMoaMmValue* values = ValueService();
+  // The host's own call always carries the sprite as its first argument.
+  if (!values || argCount < 1 || !args) return dxrFuncNotHandled;
+  return DXHostFunctionCall(*this, CallDepth, values, symbol, argCount, args, result,
+                            [](TDXClass& self, int32_t s, IDXArgList* list, IDXValue* value, bool& handled) {
+                              static_cast<TDXSprite&>(self).CallFunction(s, list, value, handled);
+                            },
+                            TypedMethods.Find(symbol));
+}
 
 }  // namespace dx

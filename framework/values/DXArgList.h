@@ -4,15 +4,14 @@
 
 #include <vector>
 
+#include "DXClass.h"
 #include "DXComPtr.h"
 #include "DXInt.h"
 #include "DXInterfaces.h"
 #include "DXRefCounted.h"
+#include "DXValue.h"
 
 namespace dx {
-
-class TDXClass;
-class TDXValue;
 
 class TDXArgList final : public DXRefCounted<IDXArgListObject, IDXArgList> {
  public:
@@ -41,8 +40,23 @@ class TDXArgList final : public DXRefCounted<IDXArgListObject, IDXArgList> {
   void __stdcall AddPropList(IDXPropertyList* value) override;
 
   // Clears the list, then loads host values first .. argCount-1 as items 0, 1, ...; empty when
-  // first is past the count.
-  void LoadFromHost(IMoaMmValue* values, const HostValue* hostArgs, int32_t argCount, int32_t first);
+  // first is past the count. Inline, as the clearing: every host call loads its arguments.
+  void LoadFromHost(IMoaMmValue* values, const HostValue* hostArgs, int32_t argCount, int32_t first) {
+    if (count_ > 0) Empty();
+    if (!hostArgs || first < 0 || first >= argCount) return;
+    if (items_.size() < static_cast<size_t>(argCount - first)) items_.reserve(static_cast<size_t>(argCount - first));
+    for (int32_t i = first; i < argCount; ++i) Added().LoadFromHost(values, &hostArgs[i]);
+  }
+  // Clear, inline: the values go back to void in place (what they held released), so that the
+  // next filling reuses them and their string room; one that an Xtra still holds is left to it.
+  void Empty() {
+    for (int32_t i = 0; i < count_; ++i) {
+      ComPtr<TDXValue>& item = items_[i];
+      if (item->HeldOnce()) item->Clear();
+      else item.Reset();
+    }
+    count_ = 0;
+  }
   // Item index as the framework's own value, null past the end; no reference is taken.
   TDXValue* At(int32_t index) const { return index >= 0 && index < count_ ? items_[index].Get() : nullptr; }
 
@@ -53,8 +67,13 @@ class TDXArgList final : public DXRefCounted<IDXArgListObject, IDXArgList> {
   friend void StoreArgsToHost(TDXArgList&, IMoaMmValue*, HostValue*, int32_t, int32_t);
 
   // Appends a value and gives it to be set: a cleared one kept from an earlier filling when
-  // nobody else holds it, else a new one.
-  TDXValue& Added();
+  // nobody else holds it, else a new one. Inline: every argument of every call takes one.
+  TDXValue& Added() {
+    if (static_cast<size_t>(count_) == items_.size()) items_.emplace_back();
+    ComPtr<TDXValue>& slot = items_[count_++];
+    if (!slot || !slot->HeldOnce()) slot = ComPtr<TDXValue>(new TDXValue);
+    return *slot.Get();
+  }
 
   // Items 0 .. count_-1 are the list; those after are cleared values kept for the next filling.
   std::vector<ComPtr<TDXValue>> items_;
@@ -67,14 +86,31 @@ class TDXArgList final : public DXRefCounted<IDXArgListObject, IDXArgList> {
 // list is emptied when the call is over.
 class DXCallArgs {
  public:
-  DXCallArgs(TDXClass& object, IMoaMmValue* values, const HostValue* hostArgs, int32_t argCount, int32_t first);
-  ~DXCallArgs();
+  // Inline: every host call with arguments takes one.
+  DXCallArgs(TDXClass& object, IMoaMmValue* values, const HostValue* hostArgs, int32_t argCount, int32_t first)
+      : object_(object) {
+    ComPtr<TDXArgList>& own = object.CallArgsSlot();
+    if (object.CallArgsInUse() || !own || !own->HeldOnce()) TakeFreshList();
+    else list_ = own.Get();
+    list_->LoadFromHost(values, hostArgs, argCount, first);
+    // Taken only once loaded: a load that raised leaves the list free for the next call.
+    if (!nested_) object.CallArgsInUse() = true;
+  }
+  ~DXCallArgs() {
+    if (nested_) return;
+    object_.CallArgsInUse() = false;
+    // Emptied, so that no host list or string waits in it until the next call.
+    if (list_->HeldOnce()) list_->Empty();
+  }
   DXCallArgs(const DXCallArgs&) = delete;
   DXCallArgs& operator=(const DXCallArgs&) = delete;
 
   TDXArgList* Get() const { return list_; }
 
  private:
+  // A nested call's own list, or a new one for the object when the Xtra kept its last.
+  void TakeFreshList();
+
   TDXClass& object_;
   ComPtr<TDXArgList> nested_;
   TDXArgList* list_ = nullptr;

@@ -21,38 +21,28 @@ int32_t TruncateToInt32(double x) {
 
 void TDXValue::ClearFields() {
   kind_ = vkVoid;
-  integer_ = 0;
-  float_ = 0;
-  color_ = 0;
-  symbol_ = 0;
-  string_.clear();
-  point_ = {};
-  rect_ = {};
-  boolean_ = false;
-  list_.Reset();
-  propList_.Reset();
+  if (written_ & wNumber) {
+    integer_ = 0;
+    floatIsInteger_ = false;
+    boolean_ = false;
+  }
+  if (written_ & wFloat) float_ = 0;
+  if (written_ & wString) string_.clear();
+  if (written_ & wPoint) point_ = {};
+  if (written_ & wRect) rect_ = {};
+  if (written_ & wColor) color_ = 0;
+  if (written_ & wSymbol) symbol_ = 0;
+  if (written_ & wLists) {
+    list_.Reset();
+    propList_.Reset();
+  }
+  written_ = 0;
   clean_ = true;
-}
-
-void TDXValue::SetBoolean(bool value) {
-  Clear();
-  Written(vkInteger);
-  boolean_ = value;
-  integer_ = value ? 1 : 0;
-  float_ = integer_;
-}
-
-void TDXValue::SetInteger(int32_t value) {
-  Clear();
-  Written(vkInteger);
-  integer_ = value;
-  boolean_ = value != 0;
-  float_ = value;
 }
 
 void TDXValue::SetFloat(double value) {
   Clear();
-  Written(vkFloat);
+  Written(vkFloat, wNumber | wFloat);
   float_ = value;
   integer_ = TruncateToInt32(value);
   boolean_ = integer_ != 0;
@@ -68,53 +58,53 @@ void TDXValue::SetString(const std::string& value) {
     Clear();
     string_.assign(value);
   }
-  Written(vkString);
+  Written(vkString, wString);
 }
 
 void TDXValue::SetPoint(const DXPoint& value) {
   const DXPoint copy = value;
   Clear();
-  Written(vkPoint);
+  Written(vkPoint, wPoint);
   point_ = copy;
 }
 
 void TDXValue::SetRect(const DXRect& value) {
   const DXRect copy = value;
   Clear();
-  Written(vkRect);
+  Written(vkRect, wRect);
   rect_ = copy;
 }
 
 void TDXValue::SetColor(uint32_t value) {
   Clear();
-  Written(vkColor);
+  Written(vkColor, wColor);
   color_ = value;
 }
 
 void TDXValue::SetSymbol(int32_t value) {
   Clear();
-  Written(vkSymbol);
+  Written(vkSymbol, wSymbol);
   symbol_ = value;
 }
 
 void TDXValue::SetMemberRef(const MemberRef& value) {
   const MemberRef copy = value;
   Clear();
-  Written(vkMemberRef);
+  Written(vkMemberRef, 0);
   memberRef_ = copy;
 }
 
 void TDXValue::SetList(IDXList* value) {
   ComPtr<IDXList> hold(value);  // survives the clearing when it is this value's own list
   Clear();
-  Written(vkList);
+  Written(vkList, wLists);
   list_ = hold;
 }
 
 void TDXValue::SetPropList(IDXPropertyList* value) {
   ComPtr<IDXPropertyList> hold(value);
   Clear();
-  Written(vkPropList);
+  Written(vkPropList, wLists);
   propList_ = hold;
 }
 

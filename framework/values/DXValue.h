@@ -24,7 +24,8 @@ class TDXValue final : public DXRefCounted<IDXObject, IDXValue> {
 
   bool __stdcall GetBoolean() override { return boolean_; }
   int32_t __stdcall GetInteger() override { return integer_; }
-  double __stdcall GetFloat() override { return float_; }
+  // An integer's float is the integer itself, made when asked for (integers are most values).
+  double __stdcall GetFloat() override { return floatIsInteger_ ? static_cast<double>(integer_) : float_; }
   const std::string& __stdcall GetString() override { return string_; }
   DXPoint __stdcall GetPoint() override { return point_; }
   DXRect __stdcall GetRect() override { return rect_; }
@@ -35,8 +36,21 @@ class TDXValue final : public DXRefCounted<IDXObject, IDXValue> {
   ComPtr<IDXPropertyList> __stdcall GetPropList() override { return propList_; }
   TDXValueKind __stdcall GetKind() override { return kind_; }
 
-  void __stdcall SetBoolean(bool value) override;
-  void __stdcall SetInteger(int32_t value) override;
+  // Inline for a caller that holds the value itself; an integer's float is the integer.
+  void __stdcall SetBoolean(bool value) override {
+    Clear();
+    Written(vkInteger, wNumber);
+    boolean_ = value;
+    integer_ = value ? 1 : 0;
+    floatIsInteger_ = true;
+  }
+  void __stdcall SetInteger(int32_t value) override {
+    Clear();
+    Written(vkInteger, wNumber);
+    integer_ = value;
+    boolean_ = value != 0;
+    floatIsInteger_ = true;
+  }
   void __stdcall SetFloat(double value) override;
   void __stdcall SetString(const std::string& value) override;
   void __stdcall SetPoint(const DXPoint& value) override;
@@ -48,15 +62,41 @@ class TDXValue final : public DXRefCounted<IDXObject, IDXValue> {
   void __stdcall SetPropList(IDXPropertyList* value) override;
 
   // Every field but the member reference, which only its setter and its load write. A value
-  // already cleared is left as it is: each call clears its values before and after.
+  // already cleared is left as it is: each call clears its values before and after, and only
+  // the fields written since the last clear are reset.
   void Clear() {
-    if (!clean_) ClearFields();
+    if (clean_) return;
+    // Inline for the commonest value, a number.
+    if (written_ == wNumber) {
+      kind_ = vkVoid;
+      integer_ = 0;
+      floatIsInteger_ = false;
+      boolean_ = false;
+      written_ = 0;
+      clean_ = true;
+      return;
+    }
+    ClearFields();
   }
 
   // Conversions from and to the host's values (DXValueHost.cpp). Loading sets the kind and the
   // fields of the host type only; storing a void or other value leaves the host value as it was.
-  void LoadFromHost(IMoaMmValue* values, const HostValue* hostValue);
-  void StoreToHost(IMoaMmValue* values, HostValue* hostValue);
+  // Inline for the commonest argument and result, an integer.
+  void LoadFromHost(IMoaMmValue* values, const HostValue* hostValue) {
+    if (!values || !hostValue) return;
+    int32_t type = hvVoid;
+    values->ValueType(hostValue, &type);
+    clean_ = false;  // the loads write their fields straight
+    if (type != hvInteger) return LoadOfType(values, hostValue, type);
+    int32_t n = 0;
+    values->ValueToInteger(hostValue, &n);
+    SetNumberFields(n);
+  }
+  void StoreToHost(IMoaMmValue* values, HostValue* hostValue) {
+    if (!values || !hostValue) return;
+    if (kind_ == vkInteger) values->IntegerToValue(integer_, hostValue);
+    else StoreOfKind(values, hostValue);
+  }
 
  protected:
   void* FindInterface(const GUID& iid) override;
@@ -64,16 +104,41 @@ class TDXValue final : public DXRefCounted<IDXObject, IDXValue> {
  private:
   friend struct DXValueHostConversion;
 
+  // The groups of fields a setter or a load writes beside the kind.
+  enum WrittenFields : uint8_t {
+    wNumber = 1,  // integer and boolean (and the float, while it is the integer's)
+    wString = 2,
+    wPoint = 4,
+    wRect = 8,
+    wColor = 16,
+    wSymbol = 32,
+    wLists = 64,
+    wFloat = 128,  // a float of its own
+  };
+
   void ClearFields();
-  // What a setter or a load does after clearing: the fields are no longer all defaults.
-  void Written(TDXValueKind kind) {
+  // The load of a host value of type, and the store of the value's kind (DXValueHost.cpp).
+  void LoadOfType(IMoaMmValue* values, const HostValue* hostValue, int32_t type);
+  void StoreOfKind(IMoaMmValue* values, HostValue* hostValue);
+  // What a loaded integer writes; its float is the integer (see GetFloat).
+  void SetNumberFields(int32_t n) {
+    kind_ = vkInteger;
+    written_ |= wNumber;
+    integer_ = n;
+    boolean_ = n != 0;
+    floatIsInteger_ = true;
+  }
+  // What a setter or a load does after clearing: the kind and the groups of fields it wrote.
+  void Written(TDXValueKind kind, uint8_t fields) {
     kind_ = kind;
+    written_ |= fields;
     clean_ = false;
   }
 
   TDXValueKind kind_ = vkVoid;
   int32_t integer_ = 0;
   double float_ = 0;
+  bool floatIsInteger_ = false;  // the float is the integer's, not float_
   std::string string_;
   DXPoint point_{};
   DXRect rect_{};
@@ -83,7 +148,8 @@ class TDXValue final : public DXRefCounted<IDXObject, IDXValue> {
   MemberRef memberRef_{};
   ComPtr<IDXList> list_;
   ComPtr<IDXPropertyList> propList_;
-  bool clean_ = true;  // every field Clear resets holds its default
+  uint8_t written_ = 0;  // the groups of fields that may not hold their defaults
+  bool clean_ = true;    // every field Clear resets holds its default
 };
 
 inline bool IsVoidHostValue(const HostValue& v) { return v.word0 == 0 && v.word1 == 0; }

@@ -12,12 +12,7 @@ struct DXValueHostConversion {
   using Loader = void (*)(TDXValue&, IMoaMmValue*, const HostValue*);
   using Storer = void (*)(TDXValue&, IMoaMmValue*, HostValue*);
 
-  static void SetNumber(TDXValue& v, int32_t n) {
-    v.kind_ = vkInteger;
-    v.integer_ = n;
-    v.boolean_ = n != 0;
-    v.float_ = n;
-  }
+  static void SetNumber(TDXValue& v, int32_t n) { v.SetNumberFields(n); }
 
   static void LoadVoid(TDXValue& v, IMoaMmValue*, const HostValue*) { v.kind_ = vkVoid; }
 
@@ -32,6 +27,7 @@ struct DXValueHostConversion {
     int32_t symbol = 0;
     values->ValueToSymbol(h, &symbol);
     SetNumber(v, symbol);
+    v.written_ |= TDXValue::wSymbol;
     v.symbol_ = symbol;
   }
 
@@ -40,6 +36,7 @@ struct DXValueHostConversion {
     values->ValueStringLength(h, &length);
     if (length < 0) length = 0;
     v.kind_ = vkString;
+    v.written_ |= TDXValue::wString;
     v.string_.assign(static_cast<size_t>(length), '\0');
     // The host writes the terminator into the string's own closing zero.
     if (length > 0) values->ValueToString(h, &v.string_[0], length + 1);
@@ -49,18 +46,22 @@ struct DXValueHostConversion {
     double x = 0;
     values->ValueToFloat(h, &x);
     v.kind_ = vkFloat;
+    v.written_ |= TDXValue::wNumber | TDXValue::wFloat;
     v.float_ = x;
+    v.floatIsInteger_ = false;
     v.integer_ = TruncateToInt32(x);
     v.boolean_ = v.integer_ != 0;
   }
 
   static void LoadList(TDXValue& v, IMoaMmValue* values, const HostValue* h) {
     v.kind_ = vkList;
+    v.written_ |= TDXValue::wLists;
     v.list_ = TDXList::New(values, h);
   }
 
   static void LoadPropList(TDXValue& v, IMoaMmValue* values, const HostValue* h) {
     v.kind_ = vkPropList;
+    v.written_ |= TDXValue::wLists;
     v.propList_ = TDXPropertyList::New(values, h);
   }
 
@@ -68,6 +69,7 @@ struct DXValueHostConversion {
     HostPoint p{};
     values->ValueToPoint(h, &p);
     v.kind_ = vkPoint;
+    v.written_ |= TDXValue::wPoint;
     v.point_ = DXPoint{p.h, p.v};
   }
 
@@ -75,6 +77,7 @@ struct DXValueHostConversion {
     HostRect r{};
     values->ValueToRect(h, &r);
     v.kind_ = vkRect;
+    v.written_ |= TDXValue::wRect;
     v.rect_ = DXRect{r.left, r.top, r.right, r.bottom};
   }
 
@@ -95,10 +98,12 @@ struct DXValueHostConversion {
       else color = number;
     }
     v.kind_ = vkColor;
+    v.written_ |= TDXValue::wColor | TDXValue::wNumber | TDXValue::wFloat;
     v.color_ = color & 0xFFFFFF;
     v.boolean_ = false;
     v.integer_ = 0;
     v.float_ = 0;
+    v.floatIsInteger_ = false;
   }
 
   static void LoadOther(TDXValue& v, IMoaMmValue*, const HostValue*) { v.kind_ = vkOther; }
@@ -169,18 +174,14 @@ struct DXValueHostConversion {
   static_assert(sizeof kStores / sizeof kStores[0] == vkPropList + 1);
 };
 
-void TDXValue::LoadFromHost(IMoaMmValue* values, const HostValue* hostValue) {
-  if (!values || !hostValue) return;
-  int32_t type = hvVoid;
-  values->ValueType(hostValue, &type);
-  clean_ = false;  // the rows write their fields straight
+void TDXValue::LoadOfType(IMoaMmValue* values, const HostValue* hostValue, int32_t type) {
   for (const auto& row : DXValueHostConversion::kLoads)
     if (row.hostType == type) return row.load(*this, values, hostValue);
   DXValueHostConversion::LoadOther(*this, values, hostValue);
 }
 
-void TDXValue::StoreToHost(IMoaMmValue* values, HostValue* hostValue) {
-  if (!values || !hostValue || kind_ > vkPropList) return;
+void TDXValue::StoreOfKind(IMoaMmValue* values, HostValue* hostValue) {
+  if (kind_ > vkPropList) return;
   DXValueHostConversion::kStores[kind_](*this, values, hostValue);
 }
 

@@ -66,7 +66,12 @@ class TRecording : public TDXAsset {
     ++gState.initFromAssetInfoCalls;
     gState.constructorsBeforeInit = gState.constructorCalls;
   }
-  TRecording() { ++gState.constructorCalls; }
+  TRecording() {
+    ++gState.constructorCalls;
+    TypedMethods.Bind(Symbol("TypedReadings"), DXTyped<&TRecording::Readings>());
+    TypedMethods.Bind(Symbol("TypedRaising"), DXTyped<&TRecording::Raising>());
+    TypedMethods.Bind(Symbol("TypedNeedsTwo"), DXTyped<&TRecording::Readings>(2));
+  }
   static DXPublishedTable PublishedMethods() {
     static const DXPublishedMethod methods[] = {
         DX_PUBLISH(TRecording, get_Shadow),
@@ -206,15 +211,6 @@ class TRecording : public TDXAsset {
     return std::to_string(n) + "|" + text + "|" + (flag ? "true" : "false");
   }
   static int32_t Raising(TRecording&, int32_t) { throw std::runtime_error("steered to raise"); }
-  const DXTypedMethod* TypedFunction(int32_t symbol) override {
-    static constexpr DXTypedMethod kReadings = DXTyped<&TRecording::Readings>();
-    static constexpr DXTypedMethod kRaising = DXTyped<&TRecording::Raising>();
-    static constexpr DXTypedMethod kNeedsTwo = DXTyped<&TRecording::Readings>(2);
-    if (symbol == Symbol("TypedReadings")) return &kReadings;
-    if (symbol == Symbol("TypedRaising")) return &kRaising;
-    if (symbol == Symbol("TypedNeedsTwo")) return &kNeedsTwo;
-    return nullptr;
-  }
 
   void ActionB() override {
     Enter(assetprobe::vActionB);
