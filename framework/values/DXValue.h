@@ -36,20 +36,14 @@ class TDXValue final : public DXRefCounted<IDXObject, IDXValue> {
   ComPtr<IDXPropertyList> __stdcall GetPropList() override { return propList_; }
   TDXValueKind __stdcall GetKind() override { return kind_; }
 
-  // Inline for a caller that holds the value itself; an integer's float is the integer.
+  // Inline for a caller that holds the value itself.
   void __stdcall SetBoolean(bool value) override {
     Clear();
-    Written(vkInteger, wNumber);
-    boolean_ = value;
-    integer_ = value ? 1 : 0;
-    floatIsInteger_ = true;
+    SetNumberFields(value ? 1 : 0);
   }
   void __stdcall SetInteger(int32_t value) override {
     Clear();
-    Written(vkInteger, wNumber);
-    integer_ = value;
-    boolean_ = value != 0;
-    floatIsInteger_ = true;
+    SetNumberFields(value);
   }
   void __stdcall SetFloat(double value) override;
   void __stdcall SetString(const std::string& value) override;
@@ -120,10 +114,9 @@ class TDXValue final : public DXRefCounted<IDXObject, IDXValue> {
   // The load of a host value of type, and the store of the value's kind (DXValueHost.cpp).
   void LoadOfType(IMoaMmValue* values, const HostValue* hostValue, int32_t type);
   void StoreOfKind(IMoaMmValue* values, HostValue* hostValue);
-  // What a loaded integer writes; its float is the integer (see GetFloat).
+  // What an integer or a boolean writes; its float is the integer (see GetFloat).
   void SetNumberFields(int32_t n) {
-    kind_ = vkInteger;
-    written_ |= wNumber;
+    Written(vkInteger, wNumber);
     integer_ = n;
     boolean_ = n != 0;
     floatIsInteger_ = true;
