@@ -28,8 +28,6 @@ ComPtr<IDXValue> TDXArgList::Item(int32_t index) {
   return ComPtr<IDXValue>(items_[index].Get());
 }
 
-void TDXArgList::Clear() { Empty(); }
-
 // Each setter copies or holds its argument across its own clearing.
 void TDXArgList::AddInteger(int32_t value) { Added().SetInteger(value); }
 void TDXArgList::AddFloat(double value) { Added().SetFloat(value); }

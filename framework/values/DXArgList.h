@@ -27,7 +27,17 @@ class TDXArgList final : public DXRefCounted<IDXArgListObject, IDXArgList> {
   int32_t __stdcall Count() override { return count_; }
   // Movies may pass fewer arguments than a method reads: past the end comes a fresh void value.
   ComPtr<IDXValue> __stdcall Item(int32_t index) override;
-  void __stdcall Clear() override;
+  // The values go back to void in place (what they held released), so that the next filling reuses
+  // them and their string room; one that an Xtra still holds is left to it. Inline: every host
+  // call's list is emptied when the call is over.
+  void __stdcall Clear() override {
+    for (int32_t i = 0; i < count_; ++i) {
+      ComPtr<TDXValue>& item = items_[i];
+      if (item->HeldOnce()) item->Clear();
+      else item.Reset();
+    }
+    count_ = 0;
+  }
   void __stdcall AddInteger(int32_t value) override;
   void __stdcall AddFloat(double value) override;
   void __stdcall AddString(const std::string& value) override;
@@ -40,22 +50,12 @@ class TDXArgList final : public DXRefCounted<IDXArgListObject, IDXArgList> {
   void __stdcall AddPropList(IDXPropertyList* value) override;
 
   // Clears the list, then loads host values first .. argCount-1 as items 0, 1, ...; empty when
-  // first is past the count. Inline, as the clearing: every host call loads its arguments.
+  // first is past the count. Inline: every host call loads its arguments.
   void LoadFromHost(IMoaMmValue* values, const HostValue* hostArgs, int32_t argCount, int32_t first) {
-    if (count_ > 0) Empty();
+    if (count_ > 0) Clear();
     if (!hostArgs || first < 0 || first >= argCount) return;
     if (items_.size() < static_cast<size_t>(argCount - first)) items_.reserve(static_cast<size_t>(argCount - first));
     for (int32_t i = first; i < argCount; ++i) Added().LoadFromHost(values, &hostArgs[i]);
-  }
-  // Clear, inline: the values go back to void in place (what they held released), so that the
-  // next filling reuses them and their string room; one that an Xtra still holds is left to it.
-  void Empty() {
-    for (int32_t i = 0; i < count_; ++i) {
-      ComPtr<TDXValue>& item = items_[i];
-      if (item->HeldOnce()) item->Clear();
-      else item.Reset();
-    }
-    count_ = 0;
   }
   // Item index as the framework's own value, null past the end; no reference is taken.
   TDXValue* At(int32_t index) const { return index >= 0 && index < count_ ? items_[index].Get() : nullptr; }
@@ -100,7 +100,7 @@ class DXCallArgs {
     if (nested_) return;
     object_.CallArgsInUse() = false;
     // Emptied, so that no host list or string waits in it until the next call.
-    if (list_->HeldOnce()) list_->Empty();
+    if (list_->HeldOnce()) list_->Clear();
   }
   DXCallArgs(const DXCallArgs&) = delete;
   DXCallArgs& operator=(const DXCallArgs&) = delete;
