@@ -135,6 +135,17 @@ HRESULT TDXSprite::HostSetProp(int32_t symbol, const HostValue* value) {
   return DispatchProperty(DXPublishedUse::Set, symbol, values, &TDXSprite::SetProp) ? dxrOK : dxrPropNotHandled;
 }
 
+HRESULT TDXSprite::HostCallFunction(int32_t symbol, int32_t argCount, HostValue* args, HostValue* result) {
+  IMoaMmValue* values = ValueService();
+  // The host's own call always carries the sprite as its first argument.
+  if (!values || argCount < 1 || !args) return dxrFuncNotHandled;
+  return DXHostFunctionCall(*this, CallDepth, values, symbol, argCount, args, result,
+                            [](TDXClass& self, int32_t s, IDXArgList* list, IDXValue* value, bool& handled) {
+                              static_cast<TDXSprite&>(self).CallFunction(s, list, value, handled);
+                            },
+                            TypedMethods.Find(symbol));
+}
+
 HRESULT TDXSprite::SetCallback(IMoaMmSpriteCallback* callback) {
   MmCallback = ComPtr<IMoaMmSpriteCallback>(callback);
   DrCallback = QueryAs<IMoaDrSpriteCallback>(callback, IID_IMoaDrSpriteCallback);

@@ -10,7 +10,6 @@
 
 #include "DXAsset.h"
 #include "DXClassTable.h"
-#include "DXFunctionCall.h"
 #include "DXLiveLink.h"
 #include "DXOptional.h"
 #include "DXPublishedSymbols.h"
@@ -102,7 +101,6 @@ class TDXSprite : public TDXClass, protected DXStageContainer::Client {
   // The host's calls, through the sprite-actor interface.
   HRESULT HostGetProp(int32_t symbol, HostValue* out);
   HRESULT HostSetProp(int32_t symbol, const HostValue* value);
-  // Inline (below): the body of every Lingo call of a sprite.
   HRESULT HostCallFunction(int32_t symbol, int32_t argCount, HostValue* args, HostValue* result);
   HRESULT SetCallback(IMoaMmSpriteCallback* callback);
   HRESULT HostNotify(int32_t code, int32_t refCon);
@@ -171,16 +169,5 @@ class TDXSprite : public TDXClass, protected DXStageContainer::Client {
   DXOptionalInterface optional_{this};
   Actor actor_{this};
 };
-
-inline HRESULT TDXSprite::HostCallFunction(int32_t symbol, int32_t argCount, HostValue* args, HostValue* result) {
-  IMoaMmValue* values = ValueService();
-  // The host's own call always carries the sprite as its first argument.
-  if (!values || argCount < 1 || !args) return dxrFuncNotHandled;
-  return DXHostFunctionCall(*this, CallDepth, values, symbol, argCount, args, result,
-                            [](TDXClass& self, int32_t s, IDXArgList* list, IDXValue* value, bool& handled) {
-                              static_cast<TDXSprite&>(self).CallFunction(s, list, value, handled);
-                            },
-                            TypedMethods.Find(symbol));
-}
 
 }  // namespace dx

@@ -12,21 +12,19 @@ struct DXValueHostConversion {
   using Loader = void (*)(TDXValue&, IMoaMmValue*, const HostValue*);
   using Storer = void (*)(TDXValue&, IMoaMmValue*, HostValue*);
 
-  static void SetNumber(TDXValue& v, int32_t n) { v.SetNumberFields(n); }
-
   static void LoadVoid(TDXValue& v, IMoaMmValue*, const HostValue*) { v.kind_ = vkVoid; }
 
   static void LoadInteger(TDXValue& v, IMoaMmValue* values, const HostValue* h) {
     int32_t n = 0;
     values->ValueToInteger(h, &n);
-    SetNumber(v, n);
+    v.SetNumberFields(n);
   }
 
   // A host symbol reaches the Xtras as an integer holding the symbol number.
   static void LoadSymbol(TDXValue& v, IMoaMmValue* values, const HostValue* h) {
     int32_t symbol = 0;
     values->ValueToSymbol(h, &symbol);
-    SetNumber(v, symbol);
+    v.SetNumberFields(symbol);
     v.written_ |= TDXValue::wSymbol;
     v.symbol_ = symbol;
   }
